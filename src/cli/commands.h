@@ -1,0 +1,13 @@
+// The commands of etiqora-cli, one function each; each returns the process exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace etiqora::cli {
+
+using Args = std::vector<std::string>;
+
+int runVersion(const Args& args);
+
+} // namespace etiqora::cli

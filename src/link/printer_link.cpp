@@ -1,0 +1,2 @@
+// The connection to the printer.
+#include "link/printer_link.h"

@@ -1,0 +1,429 @@
+// Draw text: character codes by code page, glyph choice, cell composition, placement by rotation.
+#include "render/text_draw.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "render/screen_font_layout.h"
+#include "render/screen_fonts.h"
+#include "render/screen_glyphs.h"
+#include "render/text_prep.h"
+
+namespace etiqora {
+
+namespace {
+
+constexpr int MaxCellDots = 508;
+constexpr int UnicodeCodePage(int cp) { return cp == 11 || cp == 12 || cp == 14 || cp == 15; }
+
+enum class Source { Fixed, Proportional, EastAsian, Downloaded };
+
+struct Glyph {
+    GlyphBits bits;
+    Source source = Source::Fixed;
+    int shift = 0;       // in units of the vertical multiplier
+    int advanceDots = 0; // unmagnified width that advances the pen (before the gaps)
+};
+
+// The record of `code` in a downloaded font in the printer's soft-font layout.
+GlyphBits downloadedGlyph(const std::vector<std::uint8_t>& font, char16_t code, int& advance) {
+    if (font.size() < 3 || code > 0xFF) return {};
+    const int count = font[0];
+    const int height = font[2];
+    std::size_t at = 3;
+    for (int i = 0; i < count; ++i) {
+        if (at + 3 > font.size()) return {};
+        const int c = font[at], width = font[at + 1], bytesPerRow = font[at + 2];
+        const std::size_t size = static_cast<std::size_t>(bytesPerRow) * height;
+        if (at + 3 + size > font.size()) return {};
+        if (c == code) {
+            advance = width;
+            if (bytesPerRow == 0 || height == 0) return {};
+            return {font.data() + at + 3, bytesPerRow * 8, height, bytesPerRow};
+        }
+        at += 3 + size;
+    }
+    return {};
+}
+
+int codePageRow(int codePage) { return codePage >= 0 && codePage < GlyphTableRows ? codePage : 0; }
+
+class TextDrawer {
+public:
+    TextDrawer(RenderContext& ctx, const TextParams& p) : ctx_(ctx), p_(p) {
+        fonts_ = ctx.screenFonts;
+        eastAsian_ = fonts_ ? fonts_->eastAsianFont() : 0;
+        codePage_ = ctx.document.setup.Language;
+        h_ = std::max(p.xMul, 1);
+        v_ = std::max(p.yMul, 1);
+        gap_ = ctx.document.setup.TextType == 1 ? 0 : 1;
+        rotation_ = ((p.rotation % 4) + 4) % 4;
+    }
+
+    TextResult run();
+
+private:
+    std::vector<char16_t> characterCodes(const std::string& bytes, const std::u16string& units, bool& unicode) const;
+    Glyph choose(char16_t c, char16_t previous, char16_t next, bool unicode) const;
+    Glyph screenGlyph(int font, char16_t c, char16_t previous, char16_t next, bool unicode) const;
+    Glyph eastAsianGlyph(std::uint16_t code) const;
+    void drawCell(const Glyph& glyph, int penX, int penY);
+    bool visible(int x, int y, int rows) const;
+
+    RenderContext& ctx_;
+    const TextParams& p_;
+    const ScreenFonts* fonts_ = nullptr;
+    const Figure* downloaded_ = nullptr;
+    int eastAsian_ = 0;
+    int codePage_ = 0;
+    int font_ = 0;
+    int style_ = 0;
+    int h_ = 1, v_ = 1, gap_ = 1, rotation_ = 0;
+};
+
+std::vector<char16_t> TextDrawer::characterCodes(const std::string& bytes, const std::u16string& units,
+                                                 bool& unicode) const {
+    std::vector<char16_t> codes;
+    unicode = false;
+    if (UnicodeCodePage(codePage_)) {
+        for (unsigned char b : bytes) {
+            const char16_t c = screenCodePageCharacter(codePage_, b);
+            if (c != 0xFFFF) codes.push_back(c);
+        }
+        unicode = true;
+    } else if (codePage_ == 99) {
+        const bool eastAsianFont = font_ == 6 && eastAsian_ != 0;
+        for (char16_t c : units) codes.push_back(!eastAsianFont && c >= 0x3000 && c <= 0xFB4F ? u'?' : c);
+        unicode = true;
+    } else if (font_ == 6 && eastAsian_ != 0) {
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const auto a = static_cast<unsigned char>(bytes[i]);
+            if (i + 1 < bytes.size()) {
+                const auto b = static_cast<unsigned char>(bytes[i + 1]);
+                bool pair = false;
+                switch (eastAsian_) {
+                case 1:
+                case 4: pair = a > 0xA0 && b > 0xA0; break;
+                case 2: pair = a > 0xA0 && a < 0xFA && b >= 0x40 && !(b >= 0x80 && b <= 0xA0); break;
+                case 3: pair = ((a >= 0x81 && a <= 0x9F) || a >= 0xE0) && b >= 0x40; break;
+                default: break;
+                }
+                if (pair) {
+                    codes.push_back(static_cast<char16_t>(a * 256 + b));
+                    ++i;
+                    continue;
+                }
+            }
+            codes.push_back(a);
+        }
+    } else {
+        for (unsigned char b : bytes) codes.push_back(b);
+    }
+    if (codePage_ == 14 || codePage_ == 15) {
+        const char16_t zero = codePage_ == 14 ? 0x0660 : 0x06F0;
+        for (char16_t& c : codes) {
+            if (c >= '0' && c <= '9') c = static_cast<char16_t>(zero + (c - '0'));
+            else if (c == ',') c = 0x060C;
+        }
+    }
+    return codes;
+}
+
+Glyph TextDrawer::screenGlyph(int font, char16_t c, char16_t previous, char16_t next, bool unicode) const {
+    Glyph g;
+    if (!fonts_) return g;
+    if (isArabicRange(c)) {
+        const std::uint16_t n = unicode ? screenGlyphNumber(c, previous, next) : NoScreenGlyph;
+        g.bits = fonts_->proportionalGlyph(font, n);
+        g.source = Source::Proportional;
+        g.shift = proportionalSets[font].shift;
+        g.advanceDots = g.bits.width;
+        return g;
+    }
+    if (c < 0x3000) {
+        const std::uint16_t n = unicode ? screenGlyphNumber(c, previous, next)
+                                        : (c < 256 ? fonts_->tableGlyph(codePageRow(codePage_), static_cast<std::uint8_t>(c))
+                                                   : NoScreenGlyph);
+        g.bits = fonts_->fixedGlyph(font, n);
+        g.source = Source::Fixed;
+        g.shift = fixedSets[font].shift;
+        g.advanceDots = g.bits.width;
+    }
+    return g;
+}
+
+Glyph TextDrawer::eastAsianGlyph(std::uint16_t code) const {
+    Glyph g;
+    if (!fonts_) return g;
+    g.bits = fonts_->eastAsianGlyph(code);
+    g.source = Source::EastAsian;
+    g.shift = 0;
+    g.advanceDots = g.bits.width;
+    return g;
+}
+
+Glyph TextDrawer::choose(char16_t c, char16_t previous, char16_t next, bool unicode) const {
+    if (downloaded_) {
+        Glyph g;
+        int advance = 0;
+        g.bits = downloadedGlyph(downloaded_->fontData, c, advance);
+        g.source = Source::Downloaded;
+        g.advanceDots = advance;
+        return g;
+    }
+    const bool eastAsianFont = font_ == 6 && eastAsian_ != 0;
+    if (eastAsianFont && codePage_ != 99) {
+        if (unicode) {
+            if (c < 0x3000 || (c >= 0xFB50 && c <= 0xFEFF)) return screenGlyph(6, c, previous, next, true);
+            const std::uint16_t code = eastAsianCodeOfCharacter(eastAsian_, c);
+            if (code >= 256) return eastAsianGlyph(code);
+            return code ? screenGlyph(6, code, 0, 0, false) : Glyph{};
+        }
+        if (c < 256) return screenGlyph(6, c, 0, 0, false);
+        return eastAsianGlyph(c);
+    }
+    if (isArabicRange(c) || c < 0x3000) return screenGlyph(font_, c, previous, next, unicode);
+    if (eastAsianFont) {
+        const std::uint16_t code = eastAsianCodeOfCharacter(eastAsian_, c);
+        if (code >= 256) return eastAsianGlyph(code);
+    }
+    return {};
+}
+
+bool TextDrawer::visible(int x, int y, int rows) const {
+    const int width = ctx_.label.width(), length = ctx_.label.height();
+    const int reach = v_ * (rows + 2);
+    switch (rotation_) {
+    case 0: return y <= length && y + reach >= 0;
+    case 1: return x >= 0 && x - reach <= width;
+    case 2: return y >= 0 && y - reach <= length;
+    default: return x <= width && x + reach >= 0;
+    }
+}
+
+void TextDrawer::drawCell(const Glyph& glyph, int penX, int penY) {
+    const GlyphBits& b = glyph.bits;
+    const int w = b.width, g = b.rows;
+    if (w * h_ > MaxCellDots || g * v_ > MaxCellDots) return;
+
+    // The unmagnified cell: one blank dot around the glyph (a downloaded glyph has no bottom row, a
+    // proportional one neither the left column nor the top row, so joined letters touch).
+    const bool proportional = glyph.source == Source::Proportional;
+    const int left = proportional ? 0 : 1, top = proportional ? 0 : 1;
+    const int cellW = proportional ? w : w + 2;
+    const int cellH = glyph.source == Source::Downloaded || proportional ? g + 1 : g + 2;
+    const bool bold = (style_ & 2) != 0;
+    Bitmap cell(cellW, cellH);
+    for (int row = 0; row < g; ++row) {
+        const std::uint8_t* bytes = b.bits + static_cast<std::size_t>(row) * b.bytesPerRow;
+        bool prior = false;
+        for (int x = 0; x < b.bytesPerRow * 8 && left + x < cellW; ++x) {
+            const bool ink = (bytes[x / 8] >> (7 - x % 8)) & 1;
+            if (ink || (bold && prior)) cell.setPixel(left + x, top + row, true);
+            prior = ink;
+        }
+    }
+
+    const int W = cellW * h_, H = cellH * v_, S = glyph.shift * v_;
+    int cx, cy;
+    switch (rotation_) {
+    case 0: cx = penX; cy = penY - S; break;
+    case 1: cx = penX + S - H + 1; cy = penY; break;
+    case 2: cx = penX - W + 1; cy = penY + S - H + 1; break;
+    default: cx = penX - S; cy = penY - W + 1; break;
+    }
+    // A cell wholly outside the label along the direction of writing is skipped.
+    if (rotation_ % 2 == 0) {
+        if (cx >= ctx_.label.width() || cx + W <= 0) return;
+    } else if (cy >= ctx_.label.height() || cy + W <= 0) {
+        return;
+    }
+
+    if (ctx_.graphicsOutput) {
+        // Rows magnified horizontally, 0 = ink, as the printer's graphics command takes them; the
+        // inverse style does not apply here.
+        const int bytesPerRow = (W + 7) / 8;
+        const int stride = std::max(64, bytesPerRow);
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(stride) * (cellH + 1), 0xFF);
+        for (int row = 0; row < cellH; ++row)
+            for (int x = 0; x < cellW; ++x)
+                if (cell.pixel(x, row))
+                    for (int k = 0; k < h_; ++k) {
+                        const int dot = x * h_ + k;
+                        rows[static_cast<std::size_t>(row) * stride + dot / 8] &= static_cast<std::uint8_t>(~(0x80 >> (dot % 8)));
+                    }
+        // The cell's first row is blank; the emitter receives the glyph rows from the second on.
+        ctx_.graphicsOutput(GraphicsCell{cx, cy, bytesPerRow, g, v_, rows.data() + (proportional ? 0 : stride), stride});
+        return;
+    }
+    if ((style_ & 1) != 0) cell.fillRect(0, 0, cellW, cellH, RasterOp::Invert);
+    Bitmap turned = rotation_ ? cell.rotated(rotation_) : cell;
+    Bitmap magnified = rotation_ % 2 ? turned.scaled(v_, h_) : turned.scaled(h_, v_);
+    ctx_.label.blit(magnified, cx, cy, RasterOp::Ink);
+}
+
+TextResult TextDrawer::run() {
+    TextResult result;
+    const LabelDocument& doc = ctx_.document;
+    const bool utf8 = codePage_ == 99;
+
+    // 1. The text: expanded (quoted literals only, see text_prep.h) or as given.
+    std::string bytes;
+    if (p_.expand) {
+        PreparedBytes expanded = expandLiteralsOnly(p_.data);
+        result.expansionFailed = expanded.failed;
+        if (expanded.failed && ctx_.mode == RenderMode::DriverPrint) {
+            result.leftOut = true;
+            return result;
+        }
+        bytes = std::move(expanded.bytes);
+    } else {
+        bytes = p_.data.substr(0, p_.data.find('\0'));
+    }
+    std::u16string units;
+    if (utf8) {
+        units = decodeUtf8Units(bytes);
+        if (units.empty()) units.assign(1, u' ');
+    } else if (bytes.empty()) {
+        bytes.assign(1, ' ');
+    }
+
+    // 2. Position and style.
+    int x = p_.x + doc.setup.LeftMargin;
+    int y = p_.y + doc.setup.TopMargin;
+    font_ = p_.font;
+    style_ = p_.style;
+    const int highest = fonts_ ? fonts_->highestResidentFont() : 5;
+    if (font_ > highest) style_ &= 0x82;
+
+    // 3. A downloaded font; font 6 without an East Asian font and without a downloaded font falls back
+    // to the screen font's set 6.
+    if (font_ > highest || font_ < 0) {
+        downloaded_ = downloadedFontFor(doc, eastAsian_, font_);
+        if (!downloaded_ && font_ != 6) {
+            result.leftOut = true;
+            return result;
+        }
+    }
+    if (!downloaded_ && !fonts_) {
+        result.leftOut = true;
+        return result;
+    }
+
+    // 4 - 6. Character codes, digits of the Arabic pages, Unicode preparation.
+    bool unicode = false;
+    std::vector<char16_t> codes = characterCodes(bytes, units, unicode);
+    if (unicode) {
+        const std::u16string prepared = prepareUnicodeText(std::u16string(codes.begin(), codes.end()));
+        codes.assign(prepared.begin(), prepared.end());
+    }
+
+    const int rows = downloaded_ ? (downloaded_->fontData.size() > 2 ? downloaded_->fontData[2] : 0)
+                                 : fixedSets[font_].height;
+    if (!visible(x, y, rows)) return result;
+
+    // 7. Lay the characters out.
+    int extent = 0;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const char16_t previous = i > 0 ? codes[i - 1] : 0;
+        const char16_t next = i + 1 < codes.size() ? codes[i + 1] : 0;
+        const Glyph glyph = choose(codes[i], previous, next, unicode);
+        if (!glyph.bits && !(glyph.source == Source::Downloaded && glyph.advanceDots > 0 && downloaded_)) continue;
+        const int gap = glyph.source == Source::Proportional ? 0 : gap_;
+        const int advance = h_ * (glyph.advanceDots + 2 * gap);
+        if (glyph.bits) drawCell(glyph, x, y);
+        switch (rotation_) {
+        case 0: x += advance; break;
+        case 1: y += advance; break;
+        case 2: x -= advance; break;
+        default: y -= advance; break;
+        }
+        extent += advance;
+    }
+    result.extent = extent;
+    return result;
+}
+
+} // namespace
+
+TextResult drawTextFull(RenderContext& ctx, const TextParams& params) { return TextDrawer(ctx, params).run(); }
+
+void drawTextFigure(Figure& figure, RenderContext& ctx) {
+    namespace f = text_fields;
+    const FigurePayload& pl = figure.payload;
+    TextParams p;
+    p.x = pl.get(f::x);
+    p.y = pl.get(f::y);
+    p.xMul = pl.get(f::xMul);
+    p.yMul = pl.get(f::yMul);
+    p.font = pl.get(f::font);
+    p.style = pl.get(f::style);
+    p.rotation = pl.get(f::rotation);
+    p.data = pl.getString(f::data);
+    const TextResult r = drawTextFull(ctx, p);
+    figure.payload.set(f::extent, static_cast<std::int16_t>(std::clamp(r.extent, -32768, 32767)));
+}
+
+std::vector<std::string> fontList(const LabelDocument& document, int eastAsianFont) {
+    std::vector<std::string> list = {"0 (12x24)", "1 (8x12)", "2 (10x16)", "3 (12x20)", "4 (14x24)", "5 (32x48)"};
+    static const char* eastAsian[] = {nullptr, "6 (24x24 GB 2312)", "6 (24x24 Big5)", "6 (24x24 Shift JIS)",
+                                      "6 (24x24 Hangul)"};
+    if (eastAsianFont >= 1 && eastAsianFont <= 4) list.emplace_back(eastAsian[eastAsianFont]);
+    for (const Figure& fig : document.figures) {
+        if (fig.kind != FigureKind::DownloadedFont) continue;
+        const std::string name = fig.payload.getString(downloaded_font_fields::name);
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%c  h=%u", name.empty() ? ' ' : name[0],
+                      static_cast<unsigned>(fig.payload.get(downloaded_font_fields::fontHeight)));
+        list.emplace_back(entry);
+    }
+    return list;
+}
+
+const Figure* downloadedFontFor(const LabelDocument& document, int eastAsianFont, int font) {
+    const std::vector<std::string> list = fontList(document, eastAsianFont);
+    if (font < 0 || static_cast<std::size_t>(font) >= list.size()) return nullptr;
+    const int highest = eastAsianFont >= 1 && eastAsianFont <= 4 ? 6 : 5;
+    if (font <= highest) return nullptr;
+    const char letter = list[static_cast<std::size_t>(font)][0];
+    for (const Figure& fig : document.figures)
+        if (fig.kind == FigureKind::DownloadedFont && fig.payload.getString(downloaded_font_fields::name) == std::string(1, letter))
+            return &fig;
+    return nullptr;
+}
+
+int fontHeight(const LabelDocument& document, int eastAsianFont, int font) {
+    static const int heights[] = {24, 12, 16, 20, 24, 48};
+    if (font >= 0 && font <= 5) return heights[font];
+    const bool eastAsian = eastAsianFont >= 1 && eastAsianFont <= 4;
+    if (font == 6 && eastAsian) return 24;
+    const std::vector<std::string> list = fontList(document, eastAsianFont);
+    if (font < 0 || static_cast<std::size_t>(font) >= list.size()) return 16;
+    const int letter = std::toupper(static_cast<unsigned char>(list[static_cast<std::size_t>(font)][0]));
+    for (const Figure& fig : document.figures) {
+        if (fig.kind != FigureKind::DownloadedFont) continue;
+        const std::string name = fig.payload.getString(downloaded_font_fields::name);
+        if (!name.empty() && std::toupper(static_cast<unsigned char>(name[0])) == letter)
+            return fig.payload.get(downloaded_font_fields::fontHeight);
+    }
+    return 16;
+}
+
+TextBox textBoundingBox(const Figure& figure, const LabelDocument& document, int eastAsianFont) {
+    namespace f = text_fields;
+    const int ax = figure.payload.get(f::x) + document.setup.LeftMargin;
+    const int ay = figure.payload.get(f::y) + document.setup.TopMargin;
+    const int length = figure.payload.get(f::extent);
+    const int height = fontHeight(document, eastAsianFont, figure.payload.get(f::font)) * figure.payload.get(f::yMul);
+    int ex = ax, ey = ay;
+    switch (((figure.payload.get(f::rotation) % 4) + 4) % 4) {
+    case 0: ex = ax + length; ey = ay + height; break;
+    case 1: ex = ax - height; ey = ay + length; break;
+    case 2: ex = ax - length; ey = ay - height; break;
+    default: ex = ax + height; ey = ay - length; break;
+    }
+    return {std::min(ax, ex), std::min(ay, ey), std::max(ax, ex), std::max(ay, ey)};
+}
+
+} // namespace etiqora

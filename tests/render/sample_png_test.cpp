@@ -25,3 +25,25 @@ TEST_F(RenderTest, SampleSheet) {
 }
 
 } // namespace etiqora::test
+
+namespace etiqora::test {
+
+TEST_F(RenderTest, SampleSheetScripts) {
+    useFonts(1);
+    resize(600, 260);
+    doc.setup.Language = 12;
+    // "مرحبا بكم 2025" in Windows-1256, then Hebrew, then GB 2312.
+    drawText(ctx, text(10, 20, 0, "\"\xE3\xD1\xCD\xC8\xC7 \xC8\xDF\xE3 2025\""));
+    drawText(ctx, text(10, 70, 5, "\"\xE1\xC7\xE3\""));
+    doc.setup.Language = 11;
+    drawText(ctx, text(300, 20, 3, "\"\xF9\xEC\xE5\xED 123\""));
+    doc.setup.Language = 0;
+    drawText(ctx, text(10, 150, 6, "\"GB:\xC4\xE3\xBA\xC3\xA3\xAC\xCA\xC0\xBD\xE7\""));
+    TextParams r = text(580, 10, 3, "\"Rot 1\"");
+    r.rotation = 1;
+    drawText(ctx, r);
+    if (const char* dir = std::getenv("ETIQORA_SAMPLE_DIR")) writePngFile(encodePng(label.scaled(2, 2)), std::string(dir) + "/scripts.png");
+    EXPECT_GT(label.countBlack(), 1000);
+}
+
+} // namespace etiqora::test

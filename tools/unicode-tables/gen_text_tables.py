@@ -64,8 +64,20 @@ def read_ranges(path):
             yield int(a, 16), int(b or a, 16), value
 
 
+LONG_NAMES = {"Left_To_Right": "L", "Right_To_Left": "R", "Arabic_Letter": "AL", "European_Terminator": "ET",
+              "Boundary_Neutral": "BN", "Non_Joining": "U"}
+
+
 def bmp_property(path, default):
     values = [default] * 0x10000
+    # The defaults of unlisted code points ("# @missing: 0590..08FF; R" lines) come first.
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("# @missing:"):
+                cps, value = [p.strip() for p in line[len("# @missing:"):].split(";")[:2]]
+                a, _, b = cps.partition("..")
+                for cp in range(int(a, 16), min(int(b or a, 16), 0xFFFF) + 1):
+                    values[cp] = LONG_NAMES[value]
     for a, b, v in read_ranges(path):
         for cp in range(a, min(b, 0xFFFF) + 1):
             values[cp] = v

@@ -62,7 +62,7 @@ TEST_F(RenderTest, LaterFiguresDrawOverEarlierOnes) {
 TEST_F(RenderTest, DriverRenderLeavesOutTextThatCannotBeExpanded) {
     doc.setup.Width = 300;
     doc.setup.Length = 100;
-    doc.figures.AppendFigure(textFigure(10, 10, 3, "V00"));
+    doc.figures.AppendFigure(textFigure(10, 10, 3, "V99"));
     renderLabel(ctx);
     EXPECT_GT(label.countBlack(), 0); // "@@@@" on screen
     EXPECT_EQ(doc.figures.head()->payload.get(text_fields::extent), 4 * 14);

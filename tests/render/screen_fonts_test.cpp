@@ -7,8 +7,9 @@
 
 #include "render/screen_font_layout.h"
 #include "render/screen_fonts.h"
-#include "render/screen_glyph_tables.h"
 #include "render/screen_glyphs.h"
+#include "text/arabic_shaping.h"
+#include "text/code_pages.h"
 #include "support/test_paths.h"
 
 namespace etiqora::test {
@@ -100,23 +101,20 @@ TEST(ScreenFontFile, TableAndGlyphsAgreeWithTheCharacterTables) {
     EXPECT_EQ(fonts.tableGlyph(0, 0x07), 0);
     EXPECT_EQ(fonts.tableGlyph(0, 0x7F), 0);
     EXPECT_EQ(fonts.tableGlyph(0, 'A'), 33);
-    EXPECT_EQ(fonts.tableGlyph(0, 0x8E), screenFixedGlyph(0x00C4));
-    EXPECT_EQ(fonts.tableGlyph(7, 0x80), screenFixedGlyph(0x20AC));
+    EXPECT_EQ(fonts.tableGlyph(0, 0x8E), unicodeGlyphNumber(0x00C4));
+    EXPECT_EQ(fonts.tableGlyph(7, 0x80), unicodeGlyphNumber(0x20AC));
     EXPECT_EQ(fonts.tableGlyph(7, 0x81), NoScreenGlyph);  // undefined in Windows-1252
-    EXPECT_EQ(fonts.tableGlyph(1, 0x80), screenFixedGlyph(0x0410)); // Bulgarian A
-    EXPECT_EQ(fonts.tableGlyph(3, 0x88), screenFixedGlyph(0x00A9)); // Latin 2 copyright sign
-    // Every drawable byte of every code page has a glyph with ink in every fixed set, also past the
-    // 442 glyphs the fixed offsets hold.
-    int beyond = 0;
+    EXPECT_EQ(fonts.tableGlyph(1, 0x80), unicodeGlyphNumber(0x0410)); // Bulgarian A
+    EXPECT_EQ(fonts.tableGlyph(3, 0x88), unicodeGlyphNumber(0x00A9)); // Latin 2 copyright sign
+    // Every drawable byte of every code page has a glyph with ink in every fixed set.
     for (int page = 0; page <= 13; ++page) {
         if (page == 11 || page == 12) continue;
         for (int b = 0x21; b < 256; ++b) {
             if (b == 0x7F) continue;
-            const char16_t c = screenCodePageCharacter(page, static_cast<std::uint8_t>(b));
+            const char16_t c = byteToUnicode(page, static_cast<std::uint8_t>(b));
             if (c == 0xFFFF || c == 0xA0 || c == 0xAD) continue;
             const std::uint16_t g = fonts.tableGlyph(page, static_cast<std::uint8_t>(b));
             ASSERT_NE(g, NoScreenGlyph) << page << " " << b;
-            beyond += g >= FixedGlyphsInPlace;
             for (int font = 0; font <= 5; ++font) {
                 const GlyphBits bits = fonts.fixedGlyph(font, g);
                 ASSERT_TRUE(bits);
@@ -126,15 +124,9 @@ TEST(ScreenFontFile, TableAndGlyphsAgreeWithTheCharacterTables) {
             }
         }
     }
-    EXPECT_GT(beyond, 0);
 }
 
-TEST(ScreenGlyphs, NumbersOfCharacters) {
-    EXPECT_EQ(screenGlyphNumber(u' ', 0, 0), 0);
-    EXPECT_EQ(screenGlyphNumber(u'~', 0, 0), 94);
-    EXPECT_EQ(screenGlyphNumber(0x3000, 0, 0), NoScreenGlyph);
-    EXPECT_EQ(screenGlyphNumber(0x4E2D, 0, 0), NoScreenGlyph);
-    for (int g = 0; g < screenFixedGlyphCount(); ++g) ASSERT_EQ(screenFixedGlyph(screenFixedGlyphCharacter(g)), g);
+TEST(ScreenGlyphs, ArabicLettersUseTheFormsOfTheirNeighbours) {
     // BEH in drawing order: left neighbour joins it -> initial; right neighbour joins -> final.
     struct Case {
         char16_t previous, next, form;
@@ -142,12 +134,12 @@ TEST(ScreenGlyphs, NumbersOfCharacters) {
     const Case cases[] = {{0, 0, 0xFE8F}, {0, 0x0628, 0xFE90}, {0x0628, 0, 0xFE91}, {0x0628, 0x0628, 0xFE92},
                           {0x0627, 0, 0xFE91}, {0, 0x0627, 0xFE8F}, {0x0640, 0x0640, 0xFE92}};
     for (const Case& c : cases)
-        EXPECT_EQ(screenProportionalGlyphCharacter(screenGlyphNumber(0x0628, c.previous, c.next)), c.form)
+        EXPECT_EQ(proportionalGlyphCharacter(glyphNumber(0x0628, c.previous, c.next)), c.form)
             << std::hex << int(c.previous) << " " << int(c.next);
     // ALEF only joins the letter before it: it has no initial or medial form.
-    EXPECT_EQ(screenProportionalGlyphCharacter(screenGlyphNumber(0x0627, 0x0628, 0)), 0xFE8D);
-    EXPECT_EQ(screenProportionalGlyphCharacter(screenGlyphNumber(0x0627, 0x0628, 0x0628)), 0xFE8E);
-    EXPECT_EQ(screenProportionalGlyphCharacter(screenGlyphNumber(0xFEFB, 0, 0)), 0xFEFB);
+    EXPECT_EQ(proportionalGlyphCharacter(glyphNumber(0x0627, 0x0628, 0)), 0xFE8D);
+    EXPECT_EQ(proportionalGlyphCharacter(glyphNumber(0x0627, 0x0628, 0x0628)), 0xFE8E);
+    EXPECT_EQ(proportionalGlyphCharacter(glyphNumber(0xFEFB, 0, 0)), 0xFEFB);
 }
 
 TEST(ScreenGlyphs, EastAsianCodes) {
@@ -174,6 +166,28 @@ TEST(ScreenGlyphs, EastAsianCodes) {
             << c.font << " " << std::hex << c.code;
     // Codes whose index falls past the table have no glyph.
     EXPECT_EQ(eastAsianGlyphNumber(3, 0xFCFC, t, n), NoScreenGlyph);
+}
+
+} // namespace etiqora::test
+
+namespace etiqora::test {
+
+TEST(ScreenFontLayout, GlyphsPastTheFixedOffsetsGoToTheExtensionArea) {
+    // In place: the documented offsets.
+    EXPECT_EQ(fixedGlyphOffset(1, 10, 500, 372), 0x6424u + 10 * 16);
+    EXPECT_EQ(fixedGlyphOffset(6, 3, 500, 372), fixedGlyphOffset(3, 3, 500, 372));
+    // Past 441: after the last proportional set, one block of 58 extra glyphs per font in font order.
+    const std::uint32_t start = 0x4E000 + 372 * 241;
+    EXPECT_EQ(fixedGlyphOffset(0, 442, 500, 372), start);
+    EXPECT_EQ(fixedGlyphOffset(1, 443, 500, 372), start + 58 * 58 + 16);
+    EXPECT_EQ(glyphAreaSize(500, 372), start + 58 * (58 + 16 + 42 + 50 + 58 + 232));
+    // Nothing in the fixed sets reaches the proportional sets.
+    for (int font = 0; font < 6; ++font)
+        EXPECT_LE(fixedGlyphOffset(font, 441, 442, 372) + fixedSets[font].recordSize,
+                  font < 5 ? fixedSets[font + 1].offset : 0x36000u);
+    // The screen font file holds every glyph of the character tables.
+    EXPECT_EQ(std::filesystem::file_size(dataDir() + "/QL_Editor.fnt"),
+              GlyphTableBytes + glyphAreaSize(fixedGlyphCount(), proportionalGlyphCount()));
 }
 
 } // namespace etiqora::test

@@ -2,6 +2,7 @@
 // the 508-dot limit, code pages, East Asian fonts, downloaded fonts and graphics output.
 #include "render/screen_font_layout.h"
 #include "render/screen_glyphs.h"
+#include "text/arabic_shaping.h"
 #include "render_fixture.h"
 
 namespace etiqora::test {
@@ -290,7 +291,7 @@ TEST_F(RenderTest, LamAlefIsOneLigatureAndMarksAreNotDrawn) {
     doc.setup.Language = 12;
     // LAM (0xE1) then ALEF (0xC7) in logical order.
     const int extent = drawText(ctx, text(100, 40, 0, "\"\xE1\xC7\""));
-    const GlyphBits ligature = ctx.screenFonts->proportionalGlyph(0, screenGlyphNumber(0xFEFB, 0, 0));
+    const GlyphBits ligature = ctx.screenFonts->proportionalGlyph(0, glyphNumber(0xFEFB, 0, 0));
     ASSERT_TRUE(ligature);
     EXPECT_EQ(extent, ligature.width);
     label.clear();
@@ -304,7 +305,7 @@ TEST_F(RenderTest, ArabicLettersTakeTheirJoinedForms) {
     const int extent = drawText(ctx, text(100, 40, 0, "\"\xC8\xC8\xC8\""));
     int expected = 0;
     for (char16_t form : {0xFE90, 0xFE92, 0xFE91})
-        expected += ctx.screenFonts->proportionalGlyph(0, screenGlyphNumber(form, 0, 0)).width;
+        expected += ctx.screenFonts->proportionalGlyph(0, glyphNumber(form, 0, 0)).width;
     EXPECT_EQ(extent, expected);
 }
 
@@ -436,6 +437,33 @@ TEST_F(RenderTest, GraphicsOutputHandsOverEveryCell) {
     p.style = 2;
     EXPECT_EQ(drawText(ctx, p), extent);
     EXPECT_EQ(rebuilt, label);
+}
+
+} // namespace etiqora::test
+
+namespace etiqora::test {
+
+TEST_F(RenderTest, DataFieldsAreExpandedWithTheDocumentAndTheClock) {
+    VariableSlot& v = doc.variables.variables[0];
+    v.defined = 1;
+    v.length = 5;
+    v.justify = 3;
+    v.fill = '0';
+    v.setValue("7");
+    ctx.clock = [] {
+        std::tm tm{};
+        tm.tm_year = 125;
+        tm.tm_mon = 2;
+        tm.tm_mday = 7;
+        return tm;
+    };
+    EXPECT_EQ(drawText(ctx, text(10, 20, 3, "\"ABC\"V00 TD")), 4 * 14); // the blank is an error: "@@@@"
+    label.clear();
+    EXPECT_EQ(drawText(ctx, text(10, 20, 3, "\"ABC\"V00\" \"TD")), 19 * 14);
+    const Bitmap expanded = label;
+    label.clear();
+    drawText(ctx, text(10, 20, 3, "\"ABC00007 07-03-2025\""));
+    EXPECT_EQ(label, expanded);
 }
 
 } // namespace etiqora::test

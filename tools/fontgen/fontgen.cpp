@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "render/screen_font_layout.h"
-#include "render/screen_glyphs.h"
+#include "text/arabic_shaping.h"
 
 using namespace etiqora;
 
@@ -160,18 +160,13 @@ bool buildScreenFont(FT_Library lib, const std::string& dir) {
     auto arabic = openFaces(lib, {{ttf + "dejavu/DejaVuSans.ttf", 0}, {ttf + "freefont/FreeSerif.ttf", 0}});
     if (regular.empty() || bold.empty() || arabic.empty()) return false;
 
-    const int fixedCount = screenFixedGlyphCount();
-    const int propCount = screenProportionalGlyphCount();
+    const int fixedCount = fixedGlyphCount();
+    const int propCount = proportionalGlyphCount();
     std::vector<std::uint8_t> table(GlyphTableBytes, 0xFF);
     for (int page = 0; page < 16; ++page) {
         for (int b = 0; b < 256; ++b) {
-            std::uint16_t glyph;
-            if (b < 32 || b == 127) glyph = 0;
-            else if (b < 127) glyph = static_cast<std::uint16_t>(b - 32);
-            else {
-                const char16_t c = screenCodePageCharacter(page, static_cast<std::uint8_t>(b));
-                glyph = c == 0xFFFF ? NoScreenGlyph : screenGlyphNumber(c, 0, 0);
-            }
+            // Pages 14 and 15 are Windows-1256 too; every Arabic page draws through Unicode anyway.
+            const std::uint16_t glyph = glyphNumberOfByte(page >= 14 ? 12 : page, static_cast<std::uint8_t>(b));
             table[2 * (page * 256 + b)] = static_cast<std::uint8_t>(glyph);
             table[2 * (page * 256 + b) + 1] = static_cast<std::uint8_t>(glyph >> 8);
         }
@@ -182,12 +177,12 @@ bool buildScreenFont(FT_Library lib, const std::string& dir) {
         const auto& faces = fixedStyles[font].weight ? bold : regular;
         for (int glyph = 0; glyph < fixedCount; ++glyph)
             put(area, fixedGlyphOffset(font, glyph, fixedCount, propCount),
-                fixedRecord(faces, font, screenFixedGlyphCharacter(glyph)));
+                fixedRecord(faces, font, fixedGlyphCharacter(glyph)));
     }
     for (int font : {0, 1, 3, 5}) // fonts 2, 4 and 6 share these sets
         for (int glyph = 0; glyph < propCount; ++glyph)
             put(area, proportionalGlyphOffset(font, glyph),
-                proportionalRecord(arabic, font, screenProportionalGlyphCharacter(glyph)));
+                proportionalRecord(arabic, font, proportionalGlyphCharacter(glyph)));
 
     std::vector<std::uint8_t> file = table;
     file.insert(file.end(), area.begin(), area.end());

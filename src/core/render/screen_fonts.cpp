@@ -9,6 +9,7 @@
 
 #include "render/screen_font_layout.h"
 #include "render/screen_glyphs.h"
+#include "text/arabic_shaping.h"
 
 namespace etiqora {
 
@@ -145,7 +146,7 @@ std::uint16_t ScreenFonts::tableGlyph(int row, std::uint8_t byte) const {
 GlyphBits ScreenFonts::fixedGlyph(int font, std::uint16_t glyph) const {
     if (font < 0 || font >= ScreenFontCount || glyph == NoScreenGlyph) return {};
     const FixedSetLayout& set = fixedSets[font];
-    const std::size_t at = fixedGlyphOffset(font, glyph, screenFixedGlyphCount(), screenProportionalGlyphCount());
+    const std::size_t at = fixedGlyphOffset(font, glyph, fixedGlyphCount(), proportionalGlyphCount());
     if (at + set.recordSize > glyphArea_.size()) return {};
     return {glyphArea_.data() + at, set.width, set.height, (set.width + 7) / 8};
 }

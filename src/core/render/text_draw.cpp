@@ -8,7 +8,13 @@
 #include "render/screen_font_layout.h"
 #include "render/screen_fonts.h"
 #include "render/screen_glyphs.h"
-#include "render/text_prep.h"
+#include "text/arabic_shaping.h"
+#include "text/bidi.h"
+#include "text/code_pages.h"
+#include "text/data_fields.h"
+#include "text/document_fields.h"
+#include "text/east_asian.h"
+#include "text/utf8.h"
 
 namespace etiqora {
 
@@ -87,10 +93,8 @@ std::vector<char16_t> TextDrawer::characterCodes(const std::string& bytes, const
     std::vector<char16_t> codes;
     unicode = false;
     if (UnicodeCodePage(codePage_)) {
-        for (unsigned char b : bytes) {
-            const char16_t c = screenCodePageCharacter(codePage_, b);
-            if (c != 0xFFFF) codes.push_back(c);
-        }
+        const std::u16string text = bytesToUnicode(codePage_, bytes);
+        codes.assign(text.begin(), text.end());
         unicode = true;
     } else if (codePage_ == 99) {
         const bool eastAsianFont = font_ == 6 && eastAsian_ != 0;
@@ -134,7 +138,7 @@ Glyph TextDrawer::screenGlyph(int font, char16_t c, char16_t previous, char16_t 
     Glyph g;
     if (!fonts_) return g;
     if (isArabicRange(c)) {
-        const std::uint16_t n = unicode ? screenGlyphNumber(c, previous, next) : NoScreenGlyph;
+        const std::uint16_t n = unicode ? glyphNumber(c, previous, next) : NoScreenGlyph;
         g.bits = fonts_->proportionalGlyph(font, n);
         g.source = Source::Proportional;
         g.shift = proportionalSets[font].shift;
@@ -142,7 +146,7 @@ Glyph TextDrawer::screenGlyph(int font, char16_t c, char16_t previous, char16_t 
         return g;
     }
     if (c < 0x3000) {
-        const std::uint16_t n = unicode ? screenGlyphNumber(c, previous, next)
+        const std::uint16_t n = unicode ? glyphNumber(c, previous, next)
                                         : (c < 256 ? fonts_->tableGlyph(codePageRow(codePage_), static_cast<std::uint8_t>(c))
                                                    : NoScreenGlyph);
         g.bits = fonts_->fixedGlyph(font, n);
@@ -176,7 +180,7 @@ Glyph TextDrawer::choose(char16_t c, char16_t previous, char16_t next, bool unic
     if (eastAsianFont && codePage_ != 99) {
         if (unicode) {
             if (c < 0x3000 || (c >= 0xFB50 && c <= 0xFEFF)) return screenGlyph(6, c, previous, next, true);
-            const std::uint16_t code = eastAsianCodeOfCharacter(eastAsian_, c);
+            const std::uint16_t code = eastAsianCodeOf(eastAsianWindowsCodePage(eastAsian_), c);
             if (code >= 256) return eastAsianGlyph(code);
             return code ? screenGlyph(6, code, 0, 0, false) : Glyph{};
         }
@@ -185,7 +189,7 @@ Glyph TextDrawer::choose(char16_t c, char16_t previous, char16_t next, bool unic
     }
     if (isArabicRange(c) || c < 0x3000) return screenGlyph(font_, c, previous, next, unicode);
     if (eastAsianFont) {
-        const std::uint16_t code = eastAsianCodeOfCharacter(eastAsian_, c);
+        const std::uint16_t code = eastAsianCodeOf(eastAsianWindowsCodePage(eastAsian_), c);
         if (code >= 256) return eastAsianGlyph(code);
     }
     return {};
@@ -268,22 +272,29 @@ TextResult TextDrawer::run() {
     const LabelDocument& doc = ctx_.document;
     const bool utf8 = codePage_ == 99;
 
-    // 1. The text: expanded (quoted literals only, see text_prep.h) or as given.
+    // 1. The text: expanded, or as given for the human-readable lines of barcodes; UTF-8 into 16-bit units.
     std::string bytes;
+    std::u16string units;
     if (p_.expand) {
-        PreparedBytes expanded = expandLiteralsOnly(p_.data);
-        result.expansionFailed = expanded.failed;
-        if (expanded.failed && ctx_.mode == RenderMode::DriverPrint) {
+        const FieldSources sources = fieldSourcesOf(doc, ctx_.clock);
+        if (utf8) {
+            ExpandedText expanded = expandFieldsWide(p_.data, sources);
+            result.expansionFailed = expanded.failed;
+            units = std::move(expanded.text);
+        } else {
+            ExpandedBytes expanded = expandFields(p_.data, false, sources);
+            result.expansionFailed = expanded.failed;
+            bytes = std::move(expanded.text);
+        }
+        if (result.expansionFailed && ctx_.mode == RenderMode::DriverPrint) {
             result.leftOut = true;
             return result;
         }
-        bytes = std::move(expanded.bytes);
     } else {
         bytes = p_.data.substr(0, p_.data.find('\0'));
+        if (utf8) units = decodeUtf8(bytes);
     }
-    std::u16string units;
     if (utf8) {
-        units = decodeUtf8Units(bytes);
         if (units.empty()) units.assign(1, u' ');
     } else if (bytes.empty()) {
         bytes.assign(1, ' ');
@@ -315,7 +326,7 @@ TextResult TextDrawer::run() {
     bool unicode = false;
     std::vector<char16_t> codes = characterCodes(bytes, units, unicode);
     if (unicode) {
-        const std::u16string prepared = prepareUnicodeText(std::u16string(codes.begin(), codes.end()));
+        const std::u16string prepared = prepareForDrawing(std::u16string(codes.begin(), codes.end()));
         codes.assign(prepared.begin(), prepared.end());
     }
 

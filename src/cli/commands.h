@@ -9,5 +9,6 @@ namespace etiqora::cli {
 using Args = std::vector<std::string>;
 
 int runVersion(const Args& args);
+int runRender(const Args& args);
 
 } // namespace etiqora::cli

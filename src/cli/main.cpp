@@ -16,6 +16,7 @@ struct Command {
 
 const Command commands[] = {
     {"version", "print the version", etiqora::cli::runVersion},
+    {"render", "draw a label file into a PNG picture", etiqora::cli::runRender},
 };
 
 void usage() {

@@ -2,6 +2,7 @@
 #include "render/text_draw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdio>
 
@@ -21,6 +22,39 @@ namespace etiqora {
 namespace {
 
 constexpr int MaxCellDots = 508;
+// Words of one unmagnified cell row (at most 510 dots).
+constexpr int RowWords = 8;
+
+std::uint8_t reversedByte(std::uint8_t b) {
+    b = static_cast<std::uint8_t>((b & 0xF0) >> 4 | (b & 0x0F) << 4);
+    b = static_cast<std::uint8_t>((b & 0xCC) >> 2 | (b & 0x33) << 2);
+    return static_cast<std::uint8_t>((b & 0xAA) >> 1 | (b & 0x55) << 1);
+}
+
+// ORs eight dots (bit 0 first) into a row of words at dot `at`, dropping what falls past RowWords.
+void orByteAt(Bitmap::Word* bits, int at, std::uint8_t value) {
+    if (at >= RowWords * 64) return;
+    bits[at / 64] |= Bitmap::Word{value} << (at % 64);
+    if (at % 64 > 56 && at / 64 + 1 < RowWords) bits[at / 64 + 1] |= Bitmap::Word{value} >> (64 - at % 64);
+}
+
+// Clears every dot from `count` on.
+void keepBits(Bitmap::Word* bits, int count) {
+    for (int k = 0; k < RowWords; ++k) {
+        const int lo = k * 64;
+        if (count <= lo) bits[k] = 0;
+        else if (count < lo + 64) bits[k] &= (Bitmap::Word{1} << (count - lo)) - 1;
+    }
+}
+
+// Sets the dots [a, b).
+void setSpan(Bitmap::Word* bits, int a, int b) {
+    for (int x = a; x < b;) {
+        const int k = x / 64, lo = x % 64, n = std::min(b - x, 64 - lo);
+        bits[k] |= (n == 64 ? ~Bitmap::Word{0} : ((Bitmap::Word{1} << n) - 1)) << lo;
+        x += n;
+    }
+}
 constexpr int UnicodeCodePage(int cp) { return cp == 11 || cp == 12 || cp == 14 || cp == 15; }
 
 enum class Source { Fixed, Proportional, EastAsian, Downloaded };
@@ -86,6 +120,8 @@ private:
     int font_ = 0;
     int style_ = 0;
     int h_ = 1, v_ = 1, gap_ = 1, rotation_ = 0;
+    // Scratch rows of the current cell, kept between characters.
+    std::vector<Bitmap::Word> cell_, turned_, magnified_;
 };
 
 std::vector<char16_t> TextDrawer::characterCodes(const std::string& bytes, const std::u16string& units,
@@ -218,16 +254,6 @@ void TextDrawer::drawCell(const Glyph& glyph, int penX, int penY) {
     const int cellW = proportional ? w : w + 2;
     const int cellH = glyph.source == Source::Downloaded || proportional ? g + 1 : g + 2;
     const bool bold = (style_ & 2) != 0;
-    Bitmap cell(cellW, cellH);
-    for (int row = 0; row < g; ++row) {
-        const std::uint8_t* bytes = b.bits + static_cast<std::size_t>(row) * b.bytesPerRow;
-        bool prior = false;
-        for (int x = 0; x < b.bytesPerRow * 8 && left + x < cellW; ++x) {
-            const bool ink = (bytes[x / 8] >> (7 - x % 8)) & 1;
-            if (ink || (bold && prior)) cell.setPixel(left + x, top + row, true);
-            prior = ink;
-        }
-    }
 
     const int W = cellW * h_, H = cellH * v_, S = glyph.shift * v_;
     int cx, cy;
@@ -244,27 +270,96 @@ void TextDrawer::drawCell(const Glyph& glyph, int penX, int penY) {
         return;
     }
 
-    if (ctx_.graphicsOutput) {
-        // Rows magnified horizontally, 0 = ink, as the printer's graphics command takes them; the
-        // inverse style does not apply here.
-        const int bytesPerRow = (W + 7) / 8;
-        const int stride = std::max(64, bytesPerRow);
-        std::vector<std::uint8_t> rows(static_cast<std::size_t>(stride) * (cellH + 1), 0xFF);
-        for (int row = 0; row < cellH; ++row)
+    // In graphics-output mode the rows go to the emitter magnified horizontally, 0 = ink, and the
+    // inverse style does not apply.
+    const bool graphics = static_cast<bool>(ctx_.graphicsOutput);
+    const bool inverse = (style_ & 1) != 0 && !graphics;
+    const int bytesPerRow = (W + 7) / 8;
+    const int stride = std::max(64, bytesPerRow);
+    std::vector<std::uint8_t> out;
+    if (graphics) out.assign(static_cast<std::size_t>(stride) * (cellH + 1), 0xFF);
+
+    // The unmagnified cell, row by row, with bold and inverse applied.
+    const std::size_t cellWords = static_cast<std::size_t>(cellH) * RowWords;
+    if (cell_.size() < cellWords) cell_.resize(cellWords);
+    std::fill(cell_.begin(), cell_.begin() + static_cast<std::ptrdiff_t>(cellWords), 0);
+    const int glyphDots = b.bytesPerRow * 8;
+    for (int row = 0; row < cellH; ++row) {
+        Bitmap::Word* bits = &cell_[static_cast<std::size_t>(row) * RowWords];
+        const int glyphRow = row - top;
+        if (glyphRow >= 0 && glyphRow < g) {
+            const std::uint8_t* bytes = b.bits + static_cast<std::size_t>(glyphRow) * b.bytesPerRow;
+            for (int i = 0; i < b.bytesPerRow; ++i) orByteAt(bits, left + 8 * i, reversedByte(bytes[i]));
+            if (bold) {
+                // One dot to the right within the glyph's bytes.
+                for (int k = RowWords - 1; k >= 0; --k) bits[k] |= (bits[k] << 1) | (k ? bits[k - 1] >> 63 : 0);
+                keepBits(bits, left + glyphDots);
+            }
+        }
+        keepBits(bits, cellW);
+        if (inverse) {
+            for (int k = 0; k < RowWords; ++k) bits[k] = ~bits[k];
+            keepBits(bits, cellW);
+        }
+    }
+
+    if (graphics) {
+        for (int row = 0; row < cellH; ++row) {
+            const Bitmap::Word* bits = &cell_[static_cast<std::size_t>(row) * RowWords];
+            std::uint8_t* dst = out.data() + static_cast<std::size_t>(row) * stride;
             for (int x = 0; x < cellW; ++x)
-                if (cell.pixel(x, row))
-                    for (int k = 0; k < h_; ++k) {
-                        const int dot = x * h_ + k;
-                        rows[static_cast<std::size_t>(row) * stride + dot / 8] &= static_cast<std::uint8_t>(~(0x80 >> (dot % 8)));
-                    }
+                if ((bits[x / 64] >> (x % 64)) & 1)
+                    for (int dot = x * h_; dot < (x + 1) * h_; ++dot) dst[dot / 8] &= static_cast<std::uint8_t>(~(0x80 >> (dot % 8)));
+        }
         // The cell's first row is blank; the emitter receives the glyph rows from the second on.
-        ctx_.graphicsOutput(GraphicsCell{cx, cy, bytesPerRow, g, v_, rows.data() + (proportional ? 0 : stride), stride});
+        ctx_.graphicsOutput(GraphicsCell{cx, cy, bytesPerRow, g, v_, out.data() + (proportional ? 0 : stride), stride});
         return;
     }
-    if ((style_ & 1) != 0) cell.fillRect(0, 0, cellW, cellH, RasterOp::Invert);
-    Bitmap turned = rotation_ ? cell.rotated(rotation_) : cell;
-    Bitmap magnified = rotation_ % 2 ? turned.scaled(v_, h_) : turned.scaled(h_, v_);
-    ctx_.label.blit(magnified, cx, cy, RasterOp::Ink);
+
+    // Turn the small cell, then magnify each of its rows into whole label rows.
+    const bool sideways = rotation_ % 2 != 0;
+    const int turnedW = sideways ? cellH : cellW, turnedH = sideways ? cellW : cellH;
+    const int fx = sideways ? v_ : h_, fy = sideways ? h_ : v_;
+    const Bitmap::Word* turned = cell_.data();
+    if (rotation_ != 0) {
+        const std::size_t turnedWords = static_cast<std::size_t>(turnedH) * RowWords;
+        if (turned_.size() < turnedWords) turned_.resize(turnedWords);
+        std::fill(turned_.begin(), turned_.begin() + static_cast<std::ptrdiff_t>(turnedWords), 0);
+        for (int y = 0; y < cellH; ++y) {
+            const Bitmap::Word* bits = &cell_[static_cast<std::size_t>(y) * RowWords];
+            for (int k = 0; k < RowWords; ++k)
+                for (Bitmap::Word word = bits[k]; word; word &= word - 1) {
+                    const int x = k * 64 + std::countr_zero(word);
+                    int tx, ty;
+                    switch (rotation_) {
+                    case 1: tx = cellH - 1 - y, ty = x; break;
+                    case 2: tx = cellW - 1 - x, ty = cellH - 1 - y; break;
+                    default: tx = y, ty = cellW - 1 - x; break;
+                    }
+                    turned_[static_cast<std::size_t>(ty) * RowWords + tx / 64] |= Bitmap::Word{1} << (tx % 64);
+                }
+        }
+        turned = turned_.data();
+    }
+    const int magnifiedWords = (turnedW * fx + 63) / 64;
+    if (static_cast<int>(magnified_.size()) < magnifiedWords) magnified_.resize(static_cast<std::size_t>(magnifiedWords));
+    for (int y = 0; y < turnedH; ++y) {
+        const Bitmap::Word* bits = turned + static_cast<std::size_t>(y) * RowWords;
+        bool any = false;
+        for (int k = 0; k < RowWords; ++k) any |= bits[k] != 0;
+        if (!any) continue;
+        const Bitmap::Word* row = bits;
+        if (fx > 1) {
+            std::fill(magnified_.begin(), magnified_.begin() + magnifiedWords, 0);
+            for (int k = 0; k < RowWords; ++k)
+                for (Bitmap::Word word = bits[k]; word; word &= word - 1) {
+                    const int x = k * 64 + std::countr_zero(word);
+                    setSpan(magnified_.data(), x * fx, (x + 1) * fx);
+                }
+            row = magnified_.data();
+        }
+        for (int r = 0; r < fy; ++r) ctx_.label.inkRow(cy + y * fy + r, cx, row, turnedW * fx);
+    }
 }
 
 TextResult TextDrawer::run() {

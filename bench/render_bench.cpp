@@ -70,7 +70,8 @@ void BM_DrawTextFont3(benchmark::State& state) {
     p.xMul = static_cast<int>(state.range(0));
     p.yMul = static_cast<int>(state.range(0));
     p.data = "\"The quick brown fox\"";
-    for (auto _ : state) benchmark::DoNotOptimize(drawText(ctx, p));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drawText(ctx, p));
 }
 BENCHMARK(BM_DrawTextFont3)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 

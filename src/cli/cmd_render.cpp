@@ -73,7 +73,8 @@ int runRender(const Args& args) {
         std::fprintf(stderr, "etiqora-cli render: %s\n", fontReport.message.c_str());
         return 1;
     }
-    if (!fontReport.message.empty()) std::fprintf(stderr, "etiqora-cli render: %s\n", fontReport.message.c_str());
+    if (!fontReport.message.empty())
+        std::fprintf(stderr, "etiqora-cli render: %s\n", fontReport.message.c_str());
 
     LabelDocument document;
 #ifdef ETIQORA_HAS_LABEL_FILE
@@ -88,10 +89,12 @@ int runRender(const Args& args) {
         return 1;
     }
     if (!read.messageLabel.empty())
-        std::fprintf(stderr, "etiqora-cli render: '%s' is damaged; drawing the figures read before the fault\n",
+        std::fprintf(stderr,
+                     "etiqora-cli render: '%s' is damaged; drawing the figures read before the fault\n",
                      input.c_str());
 #else
-    std::fprintf(stderr, "etiqora-cli render: cannot read '%s': this build has no label-file reader\n", input.c_str());
+    std::fprintf(stderr, "etiqora-cli render: cannot read '%s': this build has no label-file reader\n",
+                 input.c_str());
     return 1;
 #endif
 

@@ -12,14 +12,16 @@ namespace etiqora::test {
 namespace {
 
 std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+           b[at + 3];
 }
 
 std::uint32_t crc32(const std::uint8_t* p, std::size_t n) {
     std::uint32_t c = 0xFFFFFFFFu;
     for (std::size_t i = 0; i < n; ++i) {
         c ^= p[i];
-        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
     }
     return ~c;
 }
@@ -66,7 +68,8 @@ Decoded decode(const std::vector<std::uint8_t>& png) {
         p += 5 + n;
     }
     std::uint32_t a = 1, b = 0;
-    for (std::uint8_t byte : d.raw) a = (a + byte) % 65521, b = (b + a) % 65521;
+    for (std::uint8_t byte : d.raw)
+        a = (a + byte) % 65521, b = (b + a) % 65521;
     EXPECT_EQ(be32(z, p), (b << 16) | a);
     return d;
 }

@@ -20,7 +20,8 @@ TEST_F(RenderTest, SampleSheet) {
     b.xMul = 2;
     b.yMul = 2;
     drawText(ctx, b);
-    if (const char* dir = std::getenv("ETIQORA_SAMPLE_DIR")) writePngFile(encodePng(label), std::string(dir) + "/fonts.png");
+    if (const char* dir = std::getenv("ETIQORA_SAMPLE_DIR"))
+        writePngFile(encodePng(label), std::string(dir) + "/fonts.png");
     EXPECT_GT(label.countBlack(), 1000);
 }
 
@@ -42,7 +43,8 @@ TEST_F(RenderTest, SampleSheetScripts) {
     TextParams r = text(580, 10, 3, "\"Rot 1\"");
     r.rotation = 1;
     drawText(ctx, r);
-    if (const char* dir = std::getenv("ETIQORA_SAMPLE_DIR")) writePngFile(encodePng(label.scaled(2, 2)), std::string(dir) + "/scripts.png");
+    if (const char* dir = std::getenv("ETIQORA_SAMPLE_DIR"))
+        writePngFile(encodePng(label.scaled(2, 2)), std::string(dir) + "/scripts.png");
     EXPECT_GT(label.countBlack(), 1000);
 }
 

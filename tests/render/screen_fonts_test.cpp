@@ -8,9 +8,9 @@
 #include "render/screen_font_layout.h"
 #include "render/screen_fonts.h"
 #include "render/screen_glyphs.h"
+#include "support/test_paths.h"
 #include "text/arabic_shaping.h"
 #include "text/code_pages.h"
-#include "support/test_paths.h"
 
 namespace etiqora::test {
 
@@ -19,8 +19,9 @@ namespace fs = std::filesystem;
 class FontFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("etiqora_fonts_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("etiqora_fonts_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -55,10 +56,12 @@ TEST_F(FontFolder, EastAsianFailures) {
     const Case cases[] = {
         {9, "", "", "Cannot load East Asian font!", false},
         {1, "", "", "Can't open '" + d + "QLF_GB2312.fnt'", true},
-        {1, "QLF_GB2312.fnt", std::string("BIG5************") + std::string(40000, '\0'), "Invalid GB2312 font!", true},
+        {1, "QLF_GB2312.fnt", std::string("BIG5************") + std::string(40000, '\0'),
+         "Invalid GB2312 font!", true},
         {2, "QLF_BIG5.fnt", "BIG", "Invalid BIG5 font!", true},
         {3, "QLF_SHJIS.fnt", std::string("GB2312**********"), "Invalid Shift-JIS font!", true},
-        {4, "QLF_KOREAN.fnt", std::string("korean**********") + std::string(16, '\0'), "Invalid KOREAN font!", true},
+        {4, "QLF_KOREAN.fnt", std::string("korean**********") + std::string(16, '\0'), "Invalid KOREAN font!",
+         true},
     };
     for (const Case& c : cases) {
         if (!c.file.empty()) write(c.file, c.content);
@@ -103,7 +106,7 @@ TEST(ScreenFontFile, TableAndGlyphsAgreeWithTheCharacterTables) {
     EXPECT_EQ(fonts.tableGlyph(0, 'A'), 33);
     EXPECT_EQ(fonts.tableGlyph(0, 0x8E), unicodeGlyphNumber(0x00C4));
     EXPECT_EQ(fonts.tableGlyph(7, 0x80), unicodeGlyphNumber(0x20AC));
-    EXPECT_EQ(fonts.tableGlyph(7, 0x81), NoScreenGlyph);  // undefined in Windows-1252
+    EXPECT_EQ(fonts.tableGlyph(7, 0x81), NoScreenGlyph);              // undefined in Windows-1252
     EXPECT_EQ(fonts.tableGlyph(1, 0x80), unicodeGlyphNumber(0x0410)); // Bulgarian A
     EXPECT_EQ(fonts.tableGlyph(3, 0x88), unicodeGlyphNumber(0x00A9)); // Latin 2 copyright sign
     // Every drawable byte of every code page has a glyph with ink in every fixed set.
@@ -119,7 +122,8 @@ TEST(ScreenFontFile, TableAndGlyphsAgreeWithTheCharacterTables) {
                 const GlyphBits bits = fonts.fixedGlyph(font, g);
                 ASSERT_TRUE(bits);
                 int ink = 0;
-                for (int i = 0; i < bits.rows * bits.bytesPerRow; ++i) ink += bits.bits[i] != 0;
+                for (int i = 0; i < bits.rows * bits.bytesPerRow; ++i)
+                    ink += bits.bits[i] != 0;
                 EXPECT_GT(ink, 0) << "page " << page << " byte " << b << " font " << font;
             }
         }
@@ -131,8 +135,9 @@ TEST(ScreenGlyphs, ArabicLettersUseTheFormsOfTheirNeighbours) {
     struct Case {
         char16_t previous, next, form;
     };
-    const Case cases[] = {{0, 0, 0xFE8F}, {0, 0x0628, 0xFE90}, {0x0628, 0, 0xFE91}, {0x0628, 0x0628, 0xFE92},
-                          {0x0627, 0, 0xFE91}, {0, 0x0627, 0xFE8F}, {0x0640, 0x0640, 0xFE92}};
+    const Case cases[] = {{0, 0, 0xFE8F},           {0, 0x0628, 0xFE90}, {0x0628, 0, 0xFE91},
+                          {0x0628, 0x0628, 0xFE92}, {0x0627, 0, 0xFE91}, {0, 0x0627, 0xFE8F},
+                          {0x0640, 0x0640, 0xFE92}};
     for (const Case& c : cases)
         EXPECT_EQ(proportionalGlyphCharacter(glyphNumber(0x0628, c.previous, c.next)), c.form)
             << std::hex << int(c.previous) << " " << int(c.next);
@@ -144,7 +149,8 @@ TEST(ScreenGlyphs, ArabicLettersUseTheFormsOfTheirNeighbours) {
 
 TEST(ScreenGlyphs, EastAsianCodes) {
     std::vector<std::uint16_t> index(EastAsianIndexEntries);
-    for (int i = 0; i < EastAsianIndexEntries; ++i) index[i] = static_cast<std::uint16_t>(i);
+    for (int i = 0; i < EastAsianIndexEntries; ++i)
+        index[i] = static_cast<std::uint16_t>(i);
     const std::uint16_t* t = index.data();
     const std::size_t n = index.size();
     struct Case {
@@ -152,14 +158,31 @@ TEST(ScreenGlyphs, EastAsianCodes) {
         std::uint16_t code, glyph;
     };
     const Case cases[] = {
-        {1, 0xA1A1, 1},       {1, 0xB0A1, 15 * 96 + 1}, {1, 0xB0A0, NoScreenGlyph}, {1, 0xF8A1, NoScreenGlyph},
+        {1, 0xA1A1, 1},
+        {1, 0xB0A1, 15 * 96 + 1},
+        {1, 0xB0A0, NoScreenGlyph},
+        {1, 0xF8A1, NoScreenGlyph},
         {1, 0xF7FE, 86 * 96 + 94},
-        {2, 0xA140, 0},       {2, 0xA17E, 62},          {2, 0xA1A1, 63},            {2, 0xA17F, 0},
-        {2, 0xA1A0, 0},       {2, 0xA4FF, 0},           {2, 0xA480, NoScreenGlyph}, {2, 0xFA40, NoScreenGlyph},
+        {2, 0xA140, 0},
+        {2, 0xA17E, 62},
+        {2, 0xA1A1, 63},
+        {2, 0xA17F, 0},
+        {2, 0xA1A0, 0},
+        {2, 0xA4FF, 0},
+        {2, 0xA480, NoScreenGlyph},
+        {2, 0xFA40, NoScreenGlyph},
         {2, 0xA440, 3 * 157},
-        {3, 0x8140, 1 * 0 + 0x21}, {3, 0x817F, 0x20},   {3, 0x829F, 3 * 128 + 0x21}, {3, 0x889F, 15 * 128 + 0x21},
-        {3, 0xE040, 62 * 128 + 0x21}, {3, 0xA0A1, NoScreenGlyph}, {3, 0x8130, NoScreenGlyph},
-        {4, 0xB0A1, 16 * 94}, {4, 0xA1FF, 94},          {4, 0xB0A0, NoScreenGlyph}, {4, 0x90A1, NoScreenGlyph},
+        {3, 0x8140, 1 * 0 + 0x21},
+        {3, 0x817F, 0x20},
+        {3, 0x829F, 3 * 128 + 0x21},
+        {3, 0x889F, 15 * 128 + 0x21},
+        {3, 0xE040, 62 * 128 + 0x21},
+        {3, 0xA0A1, NoScreenGlyph},
+        {3, 0x8130, NoScreenGlyph},
+        {4, 0xB0A1, 16 * 94},
+        {4, 0xA1FF, 94},
+        {4, 0xB0A0, NoScreenGlyph},
+        {4, 0x90A1, NoScreenGlyph},
     };
     for (const Case& c : cases)
         EXPECT_EQ(eastAsianGlyphNumber(c.font, c.code, c.font == 2 ? nullptr : t, n), c.glyph)

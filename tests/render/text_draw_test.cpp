@@ -2,8 +2,8 @@
 // the 508-dot limit, code pages, East Asian fonts, downloaded fonts and graphics output.
 #include "render/screen_font_layout.h"
 #include "render/screen_glyphs.h"
-#include "text/arabic_shaping.h"
 #include "render_fixture.h"
+#include "text/arabic_shaping.h"
 
 namespace etiqora::test {
 
@@ -59,7 +59,8 @@ TEST_F(RenderTest, NormalCellsAbutAndCondensedCellsOverlapByTwoMagnifiedDots) {
         EXPECT_EQ(box.left, 10);
         EXPECT_EQ(box.right - box.left, c.expectedBoxWidth) << "text type " << c.textType << " x" << c.xMul;
         // The boxes abut or overlap: the top row of the boxes is black without a gap.
-        for (int x = box.left; x < box.right; ++x) ASSERT_TRUE(label.pixel(x, box.top)) << x;
+        for (int x = box.left; x < box.right; ++x)
+            ASSERT_TRUE(label.pixel(x, box.top)) << x;
     }
 }
 
@@ -88,7 +89,8 @@ TEST_F(RenderTest, InverseBoxHasAMagnifiedBlankDotAroundTheGlyph) {
     // The glyph itself is white inside the box.
     long long white = 0;
     for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) white += !label.pixel(x, y);
+        for (int x = box.left; x < box.right; ++x)
+            white += !label.pixel(x, y);
     EXPECT_GT(white, 40);
 }
 
@@ -165,7 +167,8 @@ TEST_F(RenderTest, BoundingBoxFollowsRotation) {
         int rotation;
         TextBox box;
     };
-    const Case cases[] = {{0, {108, 66, 178, 106}}, {1, {68, 66, 108, 136}}, {2, {38, 26, 108, 66}}, {3, {108, -4, 148, 66}}};
+    const Case cases[] = {
+        {0, {108, 66, 178, 106}}, {1, {68, 66, 108, 136}}, {2, {38, 26, 108, 66}}, {3, {108, -4, 148, 66}}};
     for (const Case& c : cases) {
         f.payload.set(tf::rotation, static_cast<std::int16_t>(c.rotation));
         const TextBox b = textBoundingBox(f, doc, 0);
@@ -320,8 +323,8 @@ TEST_F(EastAsianTest, Gb2312CodesDrawWholeGlyphsAndInvalidCodesNothing) {
         bool ink;
     };
     const Case cases[] = {
-        {"\"\xB0\xA1\"", 26, true},     // the first level-1 hanzi
-        {"\"\xF8\xA1\"", 0, false},     // lead byte past the set: paired, no glyph
+        {"\"\xB0\xA1\"", 26, true}, // the first level-1 hanzi
+        {"\"\xF8\xA1\"", 0, false}, // lead byte past the set: paired, no glyph
         {"\"A\xB0\xA1\"", 14 + 26, true},
     };
     for (const Case& c : cases) {
@@ -371,9 +374,11 @@ namespace {
 std::vector<std::uint8_t> softFont(int height) {
     std::vector<std::uint8_t> f = {2, 0, static_cast<std::uint8_t>(height)};
     f.insert(f.end(), {'A', 8, 2});
-    for (int r = 0; r < height; ++r) f.insert(f.end(), {0x81, 0x00});
+    for (int r = 0; r < height; ++r)
+        f.insert(f.end(), {0x81, 0x00});
     f.insert(f.end(), {'B', 12, 2});
-    for (int r = 0; r < height; ++r) f.insert(f.end(), {0xFF, 0xF0});
+    for (int r = 0; r < height; ++r)
+        f.insert(f.end(), {0xFF, 0xF0});
     return f;
 }
 

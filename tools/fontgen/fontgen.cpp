@@ -23,16 +23,14 @@ using namespace etiqora;
 
 namespace {
 
-struct Face {
-    FT_Face face = nullptr;
-};
-
 std::vector<FT_Face> openFaces(FT_Library lib, const std::vector<std::pair<std::string, int>>& paths) {
     std::vector<FT_Face> faces;
     for (const auto& [path, index] : paths) {
         FT_Face face;
-        if (FT_New_Face(lib, path.c_str(), index, &face) == 0) faces.push_back(face);
-        else std::fprintf(stderr, "fontgen: cannot open %s (skipped)\n", path.c_str());
+        if (FT_New_Face(lib, path.c_str(), index, &face) == 0)
+            faces.push_back(face);
+        else
+            std::fprintf(stderr, "fontgen: cannot open %s (skipped)\n", path.c_str());
     }
     return faces;
 }
@@ -41,7 +39,8 @@ std::vector<FT_Face> openFaces(FT_Library lib, const std::vector<std::pair<std::
 struct Cell {
     int width, height, bytesPerRow;
     std::vector<std::uint8_t> bits;
-    Cell(int w, int h) : width(w), height(h), bytesPerRow((w + 7) / 8), bits(static_cast<std::size_t>(h) * ((w + 7) / 8)) {}
+    Cell(int w, int h)
+        : width(w), height(h), bytesPerRow((w + 7) / 8), bits(static_cast<std::size_t>(h) * ((w + 7) / 8)) {}
     void set(int x, int y) {
         if (x < 0 || y < 0 || x >= width || y >= height) return;
         bits[static_cast<std::size_t>(y) * bytesPerRow + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
@@ -62,8 +61,10 @@ Rendered render(const std::vector<FT_Face>& faces, char32_t c, int wpx, int hpx)
     for (FT_Face face : faces) {
         FT_UInt index = FT_Get_Char_Index(face, c);
         if (index == 0) continue;
-        if (FT_IS_SCALABLE(face)) FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(wpx), static_cast<FT_UInt>(hpx));
-        if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) continue;
+        if (FT_IS_SCALABLE(face))
+            FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(wpx), static_cast<FT_UInt>(hpx));
+        if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0)
+            continue;
         FT_GlyphSlot slot = face->glyph;
         if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO && slot->bitmap.rows > 0) continue;
         r.found = true;
@@ -73,7 +74,8 @@ Rendered render(const std::vector<FT_Face>& faces, char32_t c, int wpx, int hpx)
         r.width = static_cast<int>(slot->bitmap.width);
         r.rows = static_cast<int>(slot->bitmap.rows);
         r.pitch = slot->bitmap.pitch;
-        r.bits.assign(slot->bitmap.buffer, slot->bitmap.buffer + static_cast<std::size_t>(std::abs(r.pitch)) * r.rows);
+        r.bits.assign(slot->bitmap.buffer,
+                      slot->bitmap.buffer + static_cast<std::size_t>(std::abs(r.pitch)) * r.rows);
         return r;
     }
     return r;
@@ -92,7 +94,8 @@ struct FixedStyle {
     int capHeight; // wanted height of capitals
     int weight;    // 0 regular face, 1 bold face
 };
-constexpr FixedStyle fixedStyles[6] = {{24, 16, 1}, {12, 8, 0}, {16, 11, 0}, {20, 14, 1}, {24, 17, 1}, {48, 34, 1}};
+constexpr FixedStyle fixedStyles[6] = {{24, 16, 1}, {12, 8, 0},  {16, 11, 0},
+                                       {20, 14, 1}, {24, 17, 1}, {48, 34, 1}};
 
 std::vector<std::uint8_t> fixedRecord(const std::vector<FT_Face>& faces, int font, char16_t c) {
     const FixedSetLayout& set = fixedSets[font];
@@ -144,18 +147,24 @@ void put(std::vector<std::uint8_t>& area, std::uint32_t at, const std::vector<st
 bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) std::fprintf(stderr, "fontgen: cannot write %s\n", path.c_str());
-    else std::printf("%s: %zu bytes\n", path.c_str(), bytes.size());
+    if (!out)
+        std::fprintf(stderr, "fontgen: cannot write %s\n", path.c_str());
+    else
+        std::printf("%s: %zu bytes\n", path.c_str(), bytes.size());
     return static_cast<bool>(out);
 }
 
 bool buildScreenFont(FT_Library lib, const std::string& dir) {
     const std::string ttf = "/usr/share/fonts/truetype/";
-    auto regular = openFaces(lib, {{ttf + "dejavu/DejaVuSansMono.ttf", 0}, {ttf + "dejavu/DejaVuSans.ttf", 0},
-                                   {ttf + "freefont/FreeMono.ttf", 0}, {ttf + "freefont/FreeSans.ttf", 0},
+    auto regular = openFaces(lib, {{ttf + "dejavu/DejaVuSansMono.ttf", 0},
+                                   {ttf + "dejavu/DejaVuSans.ttf", 0},
+                                   {ttf + "freefont/FreeMono.ttf", 0},
+                                   {ttf + "freefont/FreeSans.ttf", 0},
                                    {ttf + "freefont/FreeSerif.ttf", 0}});
-    auto bold = openFaces(lib, {{ttf + "dejavu/DejaVuSansMono-Bold.ttf", 0}, {ttf + "dejavu/DejaVuSans-Bold.ttf", 0},
-                                {ttf + "freefont/FreeMonoBold.ttf", 0}, {ttf + "freefont/FreeSansBold.ttf", 0},
+    auto bold = openFaces(lib, {{ttf + "dejavu/DejaVuSansMono-Bold.ttf", 0},
+                                {ttf + "dejavu/DejaVuSans-Bold.ttf", 0},
+                                {ttf + "freefont/FreeMonoBold.ttf", 0},
+                                {ttf + "freefont/FreeSansBold.ttf", 0},
                                 {ttf + "freefont/FreeSerifBold.ttf", 0}});
     auto arabic = openFaces(lib, {{ttf + "dejavu/DejaVuSans.ttf", 0}, {ttf + "freefont/FreeSerif.ttf", 0}});
     if (regular.empty() || bold.empty() || arabic.empty()) return false;
@@ -166,7 +175,8 @@ bool buildScreenFont(FT_Library lib, const std::string& dir) {
     for (int page = 0; page < 16; ++page) {
         for (int b = 0; b < 256; ++b) {
             // Pages 14 and 15 are Windows-1256 too; every Arabic page draws through Unicode anyway.
-            const std::uint16_t glyph = glyphNumberOfByte(page >= 14 ? 12 : page, static_cast<std::uint8_t>(b));
+            const std::uint16_t glyph =
+                glyphNumberOfByte(page >= 14 ? 12 : page, static_cast<std::uint8_t>(b));
             table[2 * (page * 256 + b)] = static_cast<std::uint8_t>(glyph);
             table[2 * (page * 256 + b) + 1] = static_cast<std::uint8_t>(glyph >> 8);
         }
@@ -197,7 +207,8 @@ char32_t decodeCode(iconv_t cd, std::uint8_t lead, std::uint8_t trail) {
     char* outPtr = reinterpret_cast<char*>(out);
     std::size_t inLeft = 2, outLeft = sizeof(out);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0) return 0;
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0)
+        return 0;
     if (outLeft != sizeof(out) - 4) return 0; // more than one character
     return out[0];
 }
@@ -206,7 +217,9 @@ std::vector<std::uint8_t> eastAsianGlyph(const std::vector<FT_Face>& faces, char
     Cell cell(24, 24);
     if (c != 0) {
         Rendered g = render(faces, c, 24, 24);
-        if (g.found) paint(cell, g, (24 - std::max(g.advance, g.width)) / 2 + (g.width > g.advance ? -g.left : 0), baseline);
+        if (g.found)
+            paint(cell, g, (24 - std::max(g.advance, g.width)) / 2 + (g.width > g.advance ? -g.left : 0),
+                  baseline);
     }
     return cell.bits;
 }
@@ -216,7 +229,8 @@ bool buildEastAsian(FT_Library lib, const std::string& dir, int font) {
                                  {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0}});
     if (faces.empty()) return false;
     const FT_Face main = faces.front();
-    const int baseline = static_cast<int>(std::lround(24.0 * main->ascender / (main->ascender - main->descender)));
+    const int baseline =
+        static_cast<int>(std::lround(24.0 * main->ascender / (main->ascender - main->descender)));
     static const char* encodings[] = {nullptr, "GBK", "BIG5", "EUC-JP", "CP949"};
     iconv_t cd = iconv_open("UTF-32LE", encodings[font]);
     if (cd == reinterpret_cast<iconv_t>(-1)) {
@@ -248,11 +262,13 @@ bool buildEastAsian(FT_Library lib, const std::string& dir, int font) {
                     if (lead > 0xF7) continue;
                     at = (lead - 0xA1) * 96L + (trail - 0xA0);
                 } else if (font == 3) {
-                    at = (lead - 0xA1) * 128L + (trail - 0x80); // JIS row - 0x21, cell; EUC-JP bytes are row|0x80
+                    at = (lead - 0xA1) * 128L +
+                         (trail - 0x80); // JIS row - 0x21, cell; EUC-JP bytes are row|0x80
                 } else {
                     at = (lead - 0xA0) * 94L + (trail - 0xA1);
                 }
-                const char32_t c = decodeCode(cd, static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail));
+                const char32_t c =
+                    decodeCode(cd, static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail));
                 if (c == 0 || at < 0 || at >= EastAsianIndexEntries) continue;
                 index[static_cast<std::size_t>(at)] = add(c);
             }
@@ -263,7 +279,8 @@ bool buildEastAsian(FT_Library lib, const std::string& dir, int font) {
     std::vector<std::uint8_t> file(EastAsianGlyphAreaOffset, 0);
     std::memcpy(file.data(), eastAsianMagic(font), EastAsianMagicSize);
     for (int i = 0; i < EastAsianIndexEntries; ++i) {
-        file[EastAsianIndexOffset + 2 * i] = static_cast<std::uint8_t>(index[i] >> 8); // most significant first
+        file[EastAsianIndexOffset + 2 * i] =
+            static_cast<std::uint8_t>(index[i] >> 8); // most significant first
         file[EastAsianIndexOffset + 2 * i + 1] = static_cast<std::uint8_t>(index[i]);
     }
     file.insert(file.end(), area.begin(), area.end());
@@ -280,7 +297,8 @@ int main(int argc, char** argv) {
     FT_Library lib;
     if (FT_Init_FreeType(&lib) != 0) return 1;
     bool ok = buildScreenFont(lib, argv[1]);
-    for (int font = 1; font <= 4 && ok; ++font) ok = buildEastAsian(lib, argv[1], font);
+    for (int font = 1; font <= 4 && ok; ++font)
+        ok = buildEastAsian(lib, argv[1], font);
     FT_Done_FreeType(lib);
     return ok ? 0 : 1;
 }

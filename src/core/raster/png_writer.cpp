@@ -15,7 +15,8 @@ const std::array<std::uint32_t, 256>& crcTable() {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t n = 0; n < 256; ++n) {
             std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             t[n] = c;
         }
         return t;
@@ -24,7 +25,8 @@ const std::array<std::uint32_t, 256>& crcTable() {
 }
 
 void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>(v >> s));
+    for (int s = 24; s >= 0; s -= 8)
+        out.push_back(static_cast<std::uint8_t>(v >> s));
 }
 
 void putChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
@@ -33,7 +35,8 @@ void putChunk(std::vector<std::uint8_t>& out, const char* type, const std::vecto
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = start; i < out.size(); ++i) crc = crcTable()[(crc ^ out[i]) & 0xFF] ^ (crc >> 8);
+    for (std::size_t i = start; i < out.size(); ++i)
+        crc = crcTable()[(crc ^ out[i]) & 0xFF] ^ (crc >> 8);
     putU32(out, crc ^ 0xFFFFFFFFu);
 }
 
@@ -49,7 +52,8 @@ std::vector<std::uint8_t> zlibStored(const std::vector<std::uint8_t>& raw) {
         z.push_back(static_cast<std::uint8_t>(n >> 8));
         z.push_back(static_cast<std::uint8_t>(~n));
         z.push_back(static_cast<std::uint8_t>(~n >> 8));
-        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos), raw.begin() + static_cast<std::ptrdiff_t>(pos + n));
+        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
+                 raw.begin() + static_cast<std::ptrdiff_t>(pos + n));
         pos += n;
     } while (pos < raw.size());
     std::uint32_t a = 1, b = 0;
@@ -85,7 +89,8 @@ std::vector<std::uint8_t> encodePng(const Bitmap& bitmap) {
         rows.push_back(0); // filter type None
         if (y < bitmap.height() && !bitmap.empty()) {
             // Grey 0 is black in PNG while a set bit is a black dot here.
-            for (std::uint8_t byte : bitmap.packedRow(y)) rows.push_back(static_cast<std::uint8_t>(~byte));
+            for (std::uint8_t byte : bitmap.packedRow(y))
+                rows.push_back(static_cast<std::uint8_t>(~byte));
         } else {
             rows.insert(rows.end(), bytesPerRow, 0xFF);
         }
@@ -134,7 +139,8 @@ RgbImage toRgb(const Bitmap& bitmap, int zoom) {
         for (int x = 0; x < bitmap.width(); ++x)
             if (bitmap.pixel(x, y))
                 for (int dy = 0; dy < zoom; ++dy)
-                    for (int dx = 0; dx < zoom; ++dx) image.set(x * zoom + dx, y * zoom + dy, 0, 0, 0);
+                    for (int dx = 0; dx < zoom; ++dx)
+                        image.set(x * zoom + dx, y * zoom + dy, 0, 0, 0);
     return image;
 }
 

@@ -25,8 +25,8 @@ struct RenderPngResult {
 };
 
 // Renders the label and writes it to `path` (through a temporary file).
-RenderPngResult renderToPng(LabelDocument& document, const ScreenFonts& fonts, const RenderPngOptions& options,
-                            const std::string& path);
+RenderPngResult renderToPng(LabelDocument& document, const ScreenFonts& fonts,
+                            const RenderPngOptions& options, const std::string& path);
 
 // The overlay picture of a rendered label: the dots at the zoom, the margin lines and the crosses.
 RgbImage overlayImage(const RenderContext& ctx, int zoom);

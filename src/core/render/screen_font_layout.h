@@ -29,7 +29,7 @@ inline constexpr std::size_t GlyphTableBytes = 16384;
 inline constexpr int GlyphTableRows = 32;
 
 inline constexpr FixedSetLayout fixedSets[ScreenFontCount] = {
-    {0x0, 58, 12, 29, 5},     {0x6424, 16, 8, 16, 4},  {0x7FC4, 42, 10, 21, 4}, {0xC848, 50, 12, 25, 5},
+    {0x0, 58, 12, 29, 5},     {0x6424, 16, 8, 16, 4},    {0x7FC4, 42, 10, 21, 4}, {0xC848, 50, 12, 25, 5},
     {0x11E9C, 58, 14, 29, 5}, {0x182C0, 232, 32, 58, 9}, {0xC848, 50, 12, 25, 0},
 };
 
@@ -53,12 +53,14 @@ constexpr std::uint32_t fixedGlyphOffset(int font, int glyph, int fixedCount, in
     std::uint32_t at = proportionalSets[5].offset +
                        static_cast<std::uint32_t>(proportionalCount) * proportionalSets[5].recordSize;
     const int extra = fixedCount > FixedGlyphsInPlace ? fixedCount - FixedGlyphsInPlace : 0;
-    for (int f = 0; f < font; ++f) at += static_cast<std::uint32_t>(extra) * fixedSets[f].recordSize;
+    for (int f = 0; f < font; ++f)
+        at += static_cast<std::uint32_t>(extra) * fixedSets[f].recordSize;
     return at + static_cast<std::uint32_t>(glyph - FixedGlyphsInPlace) * set.recordSize;
 }
 
 constexpr std::uint32_t proportionalGlyphOffset(int font, int glyph) {
-    return proportionalSets[font].offset + static_cast<std::uint32_t>(glyph) * proportionalSets[font].recordSize;
+    return proportionalSets[font].offset +
+           static_cast<std::uint32_t>(glyph) * proportionalSets[font].recordSize;
 }
 
 // Size of the glyph area that holds every glyph.
@@ -66,7 +68,8 @@ constexpr std::uint32_t glyphAreaSize(int fixedCount, int proportionalCount) {
     std::uint32_t at = proportionalSets[5].offset +
                        static_cast<std::uint32_t>(proportionalCount) * proportionalSets[5].recordSize;
     const int extra = fixedCount > FixedGlyphsInPlace ? fixedCount - FixedGlyphsInPlace : 0;
-    for (int f = 0; f < 6; ++f) at += static_cast<std::uint32_t>(extra) * fixedSets[f].recordSize;
+    for (int f = 0; f < 6; ++f)
+        at += static_cast<std::uint32_t>(extra) * fixedSets[f].recordSize;
     return at;
 }
 
@@ -80,21 +83,31 @@ inline constexpr int EastAsianGlyphBytes = 72; // 24 x 24 dots, 3 bytes per row
 // "QLF_GB2312.fnt" ... for the EastAsianFont setting 1..4; nullptr otherwise.
 constexpr const char* eastAsianFileName(int eastAsianFont) {
     switch (eastAsianFont) {
-    case 1: return "QLF_GB2312.fnt";
-    case 2: return "QLF_BIG5.fnt";
-    case 3: return "QLF_SHJIS.fnt";
-    case 4: return "QLF_KOREAN.fnt";
-    default: return nullptr;
+    case 1:
+        return "QLF_GB2312.fnt";
+    case 2:
+        return "QLF_BIG5.fnt";
+    case 3:
+        return "QLF_SHJIS.fnt";
+    case 4:
+        return "QLF_KOREAN.fnt";
+    default:
+        return nullptr;
     }
 }
 
 constexpr const char* eastAsianMagic(int eastAsianFont) {
     switch (eastAsianFont) {
-    case 1: return "GB2312**********";
-    case 2: return "BIG5************";
-    case 3: return "SHIFT-JIS*******";
-    case 4: return "KOREAN**********";
-    default: return nullptr;
+    case 1:
+        return "GB2312**********";
+    case 2:
+        return "BIG5************";
+    case 3:
+        return "SHIFT-JIS*******";
+    case 4:
+        return "KOREAN**********";
+    default:
+        return nullptr;
     }
 }
 

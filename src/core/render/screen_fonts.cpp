@@ -65,14 +65,41 @@ FontLoadReport ScreenFonts::loadScreenFont(const std::string& path) {
         r.eastAsianFont = eastAsianFont_;
         return r;
     }
-    // A short file keeps what it has: missing table entries and glyphs draw nothing.
-    table_.assign(GlyphTableBytes, 0xFF);
-    const std::size_t tableBytes = std::min(bytes.size(), GlyphTableBytes);
-    std::memcpy(table_.data(), bytes.data(), tableBytes);
-    glyphArea_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(tableBytes), bytes.end());
+    setScreenFontBytes(bytes);
     FontLoadReport r;
     r.eastAsianFont = eastAsianFont_;
     return r;
+}
+
+void ScreenFonts::setScreenFontBytes(const std::vector<std::uint8_t>& bytes) {
+    // A short file keeps what it has: missing table entries and glyphs draw nothing.
+    table_.assign(GlyphTableBytes, 0xFF);
+    const std::size_t tableBytes = std::min(bytes.size(), GlyphTableBytes);
+    if (tableBytes) std::memcpy(table_.data(), bytes.data(), tableBytes);
+    glyphArea_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(tableBytes), bytes.end());
+}
+
+bool ScreenFonts::setEastAsianBytes(int setting, const std::vector<std::uint8_t>& bytes) {
+    eastAsianFont_ = 0;
+    eastAsianIndex_.clear();
+    eastAsianArea_.clear();
+    const char* magic = eastAsianMagic(setting);
+    if (!magic || bytes.size() < EastAsianMagicSize ||
+        std::memcmp(bytes.data(), magic, EastAsianMagicSize) != 0)
+        return false;
+    if (setting != 2) {
+        eastAsianIndex_.assign(EastAsianIndexEntries, NoScreenGlyph);
+        for (int i = 0; i < EastAsianIndexEntries; ++i) {
+            const std::size_t at = EastAsianIndexOffset + 2 * static_cast<std::size_t>(i);
+            if (at + 2 > bytes.size()) break;
+            eastAsianIndex_[i] = static_cast<std::uint16_t>((bytes[at] << 8) | bytes[at + 1]);
+        }
+    }
+    if (bytes.size() > EastAsianGlyphAreaOffset)
+        eastAsianArea_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(EastAsianGlyphAreaOffset),
+                              bytes.end());
+    eastAsianFont_ = setting;
+    return true;
 }
 
 FontLoadReport ScreenFonts::loadEastAsianFont(int setting, const std::string& directory) {
@@ -121,7 +148,8 @@ FontLoadReport ScreenFonts::loadEastAsianFont(int setting, const std::string& di
         }
         in.clear();
         in.seekg(static_cast<std::streamoff>(EastAsianGlyphAreaOffset));
-        in.read(reinterpret_cast<char*>(eastAsianArea_.data()), static_cast<std::streamsize>(eastAsianArea_.size()));
+        in.read(reinterpret_cast<char*>(eastAsianArea_.data()),
+                static_cast<std::streamsize>(eastAsianArea_.size()));
         if (!in) eastAsianArea_.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     }
     eastAsianFont_ = setting;
@@ -161,7 +189,8 @@ GlyphBits ScreenFonts::proportionalGlyph(int font, std::uint16_t glyph) const {
 }
 
 std::uint16_t ScreenFonts::eastAsianGlyphNumberOf(std::uint16_t code) const {
-    return eastAsianGlyphNumber(eastAsianFont_, code, eastAsianIndex_.empty() ? nullptr : eastAsianIndex_.data(),
+    return eastAsianGlyphNumber(eastAsianFont_, code,
+                                eastAsianIndex_.empty() ? nullptr : eastAsianIndex_.data(),
                                 eastAsianIndex_.size());
 }
 

@@ -38,6 +38,11 @@ public:
     // screen font's.
     FontLoadReport loadAll(int eastAsianFont, const std::string& directory);
 
+    // The same from bytes already in memory (the whole file's contents).
+    void setScreenFontBytes(const std::vector<std::uint8_t>& bytes);
+    // An East Asian file's contents; false (and no East Asian font) when the magic does not match.
+    bool setEastAsianBytes(int eastAsianFont, const std::vector<std::uint8_t>& bytes);
+
     bool screenFontLoaded() const { return !glyphArea_.empty(); }
     // The loaded East Asian font (0 when none).
     int eastAsianFont() const { return eastAsianFont_; }

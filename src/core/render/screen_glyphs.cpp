@@ -54,7 +54,8 @@ std::uint16_t eastAsianGlyphNumber(int eastAsianFont, std::uint16_t code, const 
         }
         if (trail < 0xA1 || trail > 0xFE) return NoScreenGlyph;
         return fromTable((lead - 0xA0) * 94L + (trail - 0xA1));
-    default: return NoScreenGlyph;
+    default:
+        return NoScreenGlyph;
     }
 }
 

@@ -42,8 +42,10 @@ void orByteAt(Bitmap::Word* bits, int at, std::uint8_t value) {
 void keepBits(Bitmap::Word* bits, int count) {
     for (int k = 0; k < RowWords; ++k) {
         const int lo = k * 64;
-        if (count <= lo) bits[k] = 0;
-        else if (count < lo + 64) bits[k] &= (Bitmap::Word{1} << (count - lo)) - 1;
+        if (count <= lo)
+            bits[k] = 0;
+        else if (count < lo + 64)
+            bits[k] &= (Bitmap::Word{1} << (count - lo)) - 1;
     }
 }
 
@@ -55,7 +57,9 @@ void setSpan(Bitmap::Word* bits, int a, int b) {
         x += n;
     }
 }
-constexpr int UnicodeCodePage(int cp) { return cp == 11 || cp == 12 || cp == 14 || cp == 15; }
+constexpr int UnicodeCodePage(int cp) {
+    return cp == 11 || cp == 12 || cp == 14 || cp == 15;
+}
 
 enum class Source { Fixed, Proportional, EastAsian, Downloaded };
 
@@ -87,7 +91,9 @@ GlyphBits downloadedGlyph(const std::vector<std::uint8_t>& font, char16_t code, 
     return {};
 }
 
-int codePageRow(int codePage) { return codePage >= 0 && codePage < GlyphTableRows ? codePage : 0; }
+int codePageRow(int codePage) {
+    return codePage >= 0 && codePage < GlyphTableRows ? codePage : 0;
+}
 
 class TextDrawer {
 public:
@@ -104,7 +110,8 @@ public:
     TextResult run();
 
 private:
-    std::vector<char16_t> characterCodes(const std::string& bytes, const std::u16string& units, bool& unicode) const;
+    std::vector<char16_t> characterCodes(const std::string& bytes, const std::u16string& units,
+                                         bool& unicode) const;
     Glyph choose(char16_t c, char16_t previous, char16_t next, bool unicode) const;
     Glyph screenGlyph(int font, char16_t c, char16_t previous, char16_t next, bool unicode) const;
     Glyph eastAsianGlyph(std::uint16_t code) const;
@@ -134,7 +141,8 @@ std::vector<char16_t> TextDrawer::characterCodes(const std::string& bytes, const
         unicode = true;
     } else if (codePage_ == 99) {
         const bool eastAsianFont = font_ == 6 && eastAsian_ != 0;
-        for (char16_t c : units) codes.push_back(!eastAsianFont && c >= 0x3000 && c <= 0xFB4F ? u'?' : c);
+        for (char16_t c : units)
+            codes.push_back(!eastAsianFont && c >= 0x3000 && c <= 0xFB4F ? u'?' : c);
         unicode = true;
     } else if (font_ == 6 && eastAsian_ != 0) {
         for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -144,10 +152,17 @@ std::vector<char16_t> TextDrawer::characterCodes(const std::string& bytes, const
                 bool pair = false;
                 switch (eastAsian_) {
                 case 1:
-                case 4: pair = a > 0xA0 && b > 0xA0; break;
-                case 2: pair = a > 0xA0 && a < 0xFA && b >= 0x40 && !(b >= 0x80 && b <= 0xA0); break;
-                case 3: pair = ((a >= 0x81 && a <= 0x9F) || a >= 0xE0) && b >= 0x40; break;
-                default: break;
+                case 4:
+                    pair = a > 0xA0 && b > 0xA0;
+                    break;
+                case 2:
+                    pair = a > 0xA0 && a < 0xFA && b >= 0x40 && !(b >= 0x80 && b <= 0xA0);
+                    break;
+                case 3:
+                    pair = ((a >= 0x81 && a <= 0x9F) || a >= 0xE0) && b >= 0x40;
+                    break;
+                default:
+                    break;
                 }
                 if (pair) {
                     codes.push_back(static_cast<char16_t>(a * 256 + b));
@@ -158,13 +173,16 @@ std::vector<char16_t> TextDrawer::characterCodes(const std::string& bytes, const
             codes.push_back(a);
         }
     } else {
-        for (unsigned char b : bytes) codes.push_back(b);
+        for (unsigned char b : bytes)
+            codes.push_back(b);
     }
     if (codePage_ == 14 || codePage_ == 15) {
         const char16_t zero = codePage_ == 14 ? 0x0660 : 0x06F0;
         for (char16_t& c : codes) {
-            if (c >= '0' && c <= '9') c = static_cast<char16_t>(zero + (c - '0'));
-            else if (c == ',') c = 0x060C;
+            if (c >= '0' && c <= '9')
+                c = static_cast<char16_t>(zero + (c - '0'));
+            else if (c == ',')
+                c = 0x060C;
         }
     }
     return codes;
@@ -182,9 +200,10 @@ Glyph TextDrawer::screenGlyph(int font, char16_t c, char16_t previous, char16_t 
         return g;
     }
     if (c < 0x3000) {
-        const std::uint16_t n = unicode ? glyphNumber(c, previous, next)
-                                        : (c < 256 ? fonts_->tableGlyph(codePageRow(codePage_), static_cast<std::uint8_t>(c))
-                                                   : NoScreenGlyph);
+        const std::uint16_t n =
+            unicode ? glyphNumber(c, previous, next)
+                    : (c < 256 ? fonts_->tableGlyph(codePageRow(codePage_), static_cast<std::uint8_t>(c))
+                               : NoScreenGlyph);
         g.bits = fonts_->fixedGlyph(font, n);
         g.source = Source::Fixed;
         g.shift = fixedSets[font].shift;
@@ -235,10 +254,14 @@ bool TextDrawer::visible(int x, int y, int rows) const {
     const int width = ctx_.label.width(), length = ctx_.label.height();
     const int reach = v_ * (rows + 2);
     switch (rotation_) {
-    case 0: return y <= length && y + reach >= 0;
-    case 1: return x >= 0 && x - reach <= width;
-    case 2: return y >= 0 && y - reach <= length;
-    default: return x <= width && x + reach >= 0;
+    case 0:
+        return y <= length && y + reach >= 0;
+    case 1:
+        return x >= 0 && x - reach <= width;
+    case 2:
+        return y >= 0 && y - reach <= length;
+    default:
+        return x <= width && x + reach >= 0;
     }
 }
 
@@ -258,10 +281,22 @@ void TextDrawer::drawCell(const Glyph& glyph, int penX, int penY) {
     const int W = cellW * h_, H = cellH * v_, S = glyph.shift * v_;
     int cx, cy;
     switch (rotation_) {
-    case 0: cx = penX; cy = penY - S; break;
-    case 1: cx = penX + S - H + 1; cy = penY; break;
-    case 2: cx = penX - W + 1; cy = penY + S - H + 1; break;
-    default: cx = penX - S; cy = penY - W + 1; break;
+    case 0:
+        cx = penX;
+        cy = penY - S;
+        break;
+    case 1:
+        cx = penX + S - H + 1;
+        cy = penY;
+        break;
+    case 2:
+        cx = penX - W + 1;
+        cy = penY + S - H + 1;
+        break;
+    default:
+        cx = penX - S;
+        cy = penY - W + 1;
+        break;
     }
     // A cell wholly outside the label along the direction of writing is skipped.
     if (rotation_ % 2 == 0) {
@@ -289,16 +324,19 @@ void TextDrawer::drawCell(const Glyph& glyph, int penX, int penY) {
         const int glyphRow = row - top;
         if (glyphRow >= 0 && glyphRow < g) {
             const std::uint8_t* bytes = b.bits + static_cast<std::size_t>(glyphRow) * b.bytesPerRow;
-            for (int i = 0; i < b.bytesPerRow; ++i) orByteAt(bits, left + 8 * i, reversedByte(bytes[i]));
+            for (int i = 0; i < b.bytesPerRow; ++i)
+                orByteAt(bits, left + 8 * i, reversedByte(bytes[i]));
             if (bold) {
                 // One dot to the right within the glyph's bytes.
-                for (int k = RowWords - 1; k >= 0; --k) bits[k] |= (bits[k] << 1) | (k ? bits[k - 1] >> 63 : 0);
+                for (int k = RowWords - 1; k >= 0; --k)
+                    bits[k] |= (bits[k] << 1) | (k ? bits[k - 1] >> 63 : 0);
                 keepBits(bits, left + glyphDots);
             }
         }
         keepBits(bits, cellW);
         if (inverse) {
-            for (int k = 0; k < RowWords; ++k) bits[k] = ~bits[k];
+            for (int k = 0; k < RowWords; ++k)
+                bits[k] = ~bits[k];
             keepBits(bits, cellW);
         }
     }
@@ -309,10 +347,12 @@ void TextDrawer::drawCell(const Glyph& glyph, int penX, int penY) {
             std::uint8_t* dst = out.data() + static_cast<std::size_t>(row) * stride;
             for (int x = 0; x < cellW; ++x)
                 if ((bits[x / 64] >> (x % 64)) & 1)
-                    for (int dot = x * h_; dot < (x + 1) * h_; ++dot) dst[dot / 8] &= static_cast<std::uint8_t>(~(0x80 >> (dot % 8)));
+                    for (int dot = x * h_; dot < (x + 1) * h_; ++dot)
+                        dst[dot / 8] &= static_cast<std::uint8_t>(~(0x80 >> (dot % 8)));
         }
         // The cell's first row is blank; the emitter receives the glyph rows from the second on.
-        ctx_.graphicsOutput(GraphicsCell{cx, cy, bytesPerRow, g, v_, out.data() + (proportional ? 0 : stride), stride});
+        ctx_.graphicsOutput(
+            GraphicsCell{cx, cy, bytesPerRow, g, v_, out.data() + (proportional ? 0 : stride), stride});
         return;
     }
 
@@ -332,21 +372,30 @@ void TextDrawer::drawCell(const Glyph& glyph, int penX, int penY) {
                     const int x = k * 64 + std::countr_zero(word);
                     int tx, ty;
                     switch (rotation_) {
-                    case 1: tx = cellH - 1 - y, ty = x; break;
-                    case 2: tx = cellW - 1 - x, ty = cellH - 1 - y; break;
-                    default: tx = y, ty = cellW - 1 - x; break;
+                    case 1:
+                        tx = cellH - 1 - y, ty = x;
+                        break;
+                    case 2:
+                        tx = cellW - 1 - x, ty = cellH - 1 - y;
+                        break;
+                    default:
+                        tx = y, ty = cellW - 1 - x;
+                        break;
                     }
-                    turned_[static_cast<std::size_t>(ty) * RowWords + tx / 64] |= Bitmap::Word{1} << (tx % 64);
+                    turned_[static_cast<std::size_t>(ty) * RowWords + tx / 64] |= Bitmap::Word{1}
+                                                                                  << (tx % 64);
                 }
         }
         turned = turned_.data();
     }
     const int magnifiedWords = (turnedW * fx + 63) / 64;
-    if (static_cast<int>(magnified_.size()) < magnifiedWords) magnified_.resize(static_cast<std::size_t>(magnifiedWords));
+    if (static_cast<int>(magnified_.size()) < magnifiedWords)
+        magnified_.resize(static_cast<std::size_t>(magnifiedWords));
     for (int y = 0; y < turnedH; ++y) {
         const Bitmap::Word* bits = turned + static_cast<std::size_t>(y) * RowWords;
         bool any = false;
-        for (int k = 0; k < RowWords; ++k) any |= bits[k] != 0;
+        for (int k = 0; k < RowWords; ++k)
+            any |= bits[k] != 0;
         if (!any) continue;
         const Bitmap::Word* row = bits;
         if (fx > 1) {
@@ -358,7 +407,8 @@ void TextDrawer::drawCell(const Glyph& glyph, int penX, int penY) {
                 }
             row = magnified_.data();
         }
-        for (int r = 0; r < fy; ++r) ctx_.label.inkRow(cy + y * fy + r, cx, row, turnedW * fx);
+        for (int r = 0; r < fy; ++r)
+            ctx_.label.inkRow(cy + y * fy + r, cx, row, turnedW * fx);
     }
 }
 
@@ -435,15 +485,24 @@ TextResult TextDrawer::run() {
         const char16_t previous = i > 0 ? codes[i - 1] : 0;
         const char16_t next = i + 1 < codes.size() ? codes[i + 1] : 0;
         const Glyph glyph = choose(codes[i], previous, next, unicode);
-        if (!glyph.bits && !(glyph.source == Source::Downloaded && glyph.advanceDots > 0 && downloaded_)) continue;
+        if (!glyph.bits && !(glyph.source == Source::Downloaded && glyph.advanceDots > 0 && downloaded_))
+            continue;
         const int gap = glyph.source == Source::Proportional ? 0 : gap_;
         const int advance = h_ * (glyph.advanceDots + 2 * gap);
         if (glyph.bits) drawCell(glyph, x, y);
         switch (rotation_) {
-        case 0: x += advance; break;
-        case 1: y += advance; break;
-        case 2: x -= advance; break;
-        default: y -= advance; break;
+        case 0:
+            x += advance;
+            break;
+        case 1:
+            y += advance;
+            break;
+        case 2:
+            x -= advance;
+            break;
+        default:
+            y -= advance;
+            break;
         }
         extent += advance;
     }
@@ -453,7 +512,9 @@ TextResult TextDrawer::run() {
 
 } // namespace
 
-TextResult drawTextFull(RenderContext& ctx, const TextParams& params) { return TextDrawer(ctx, params).run(); }
+TextResult drawTextFull(RenderContext& ctx, const TextParams& params) {
+    return TextDrawer(ctx, params).run();
+}
 
 void drawTextFigure(Figure& figure, RenderContext& ctx) {
     namespace f = text_fields;
@@ -472,7 +533,8 @@ void drawTextFigure(Figure& figure, RenderContext& ctx) {
 }
 
 std::vector<std::string> fontList(const LabelDocument& document, int eastAsianFont) {
-    std::vector<std::string> list = {"0 (12x24)", "1 (8x12)", "2 (10x16)", "3 (12x20)", "4 (14x24)", "5 (32x48)"};
+    std::vector<std::string> list = {"0 (12x24)", "1 (8x12)",  "2 (10x16)",
+                                     "3 (12x20)", "4 (14x24)", "5 (32x48)"};
     static const char* eastAsian[] = {nullptr, "6 (24x24 GB 2312)", "6 (24x24 Big5)", "6 (24x24 Shift JIS)",
                                       "6 (24x24 Hangul)"};
     if (eastAsianFont >= 1 && eastAsianFont <= 4) list.emplace_back(eastAsian[eastAsianFont]);
@@ -494,7 +556,8 @@ const Figure* downloadedFontFor(const LabelDocument& document, int eastAsianFont
     if (font <= highest) return nullptr;
     const char letter = list[static_cast<std::size_t>(font)][0];
     for (const Figure& fig : document.figures)
-        if (fig.kind == FigureKind::DownloadedFont && fig.payload.getString(downloaded_font_fields::name) == std::string(1, letter))
+        if (fig.kind == FigureKind::DownloadedFont &&
+            fig.payload.getString(downloaded_font_fields::name) == std::string(1, letter))
             return &fig;
     return nullptr;
 }
@@ -521,13 +584,26 @@ TextBox textBoundingBox(const Figure& figure, const LabelDocument& document, int
     const int ax = figure.payload.get(f::x) + document.setup.LeftMargin;
     const int ay = figure.payload.get(f::y) + document.setup.TopMargin;
     const int length = figure.payload.get(f::extent);
-    const int height = fontHeight(document, eastAsianFont, figure.payload.get(f::font)) * figure.payload.get(f::yMul);
+    const int height =
+        fontHeight(document, eastAsianFont, figure.payload.get(f::font)) * figure.payload.get(f::yMul);
     int ex = ax, ey = ay;
     switch (((figure.payload.get(f::rotation) % 4) + 4) % 4) {
-    case 0: ex = ax + length; ey = ay + height; break;
-    case 1: ex = ax - height; ey = ay + length; break;
-    case 2: ex = ax - length; ey = ay - height; break;
-    default: ex = ax + height; ey = ay - length; break;
+    case 0:
+        ex = ax + length;
+        ey = ay + height;
+        break;
+    case 1:
+        ex = ax - height;
+        ey = ay + length;
+        break;
+    case 2:
+        ex = ax - length;
+        ey = ay - height;
+        break;
+    default:
+        ex = ax + height;
+        ey = ay - length;
+        break;
     }
     return {std::min(ax, ex), std::min(ay, ey), std::max(ax, ex), std::max(ay, ey)};
 }

@@ -11,19 +11,19 @@
 namespace etiqora {
 
 struct TextParams {
-    int x = 0, y = 0;  // relative to the print origin (the margins are added)
-    int rotation = 0;  // 0 none, 1 = 90, 2 = 180, 3 = 270 degrees clockwise
-    int font = 0;      // 0..5 resident, 6 East Asian, above the highest resident font downloaded
+    int x = 0, y = 0; // relative to the print origin (the margins are added)
+    int rotation = 0; // 0 none, 1 = 90, 2 = 180, 3 = 270 degrees clockwise
+    int font = 0;     // 0..5 resident, 6 East Asian, above the highest resident font downloaded
     int xMul = 1, yMul = 1;
-    int style = 0;     // bit 0 inverse, bit 1 bold
-    std::string data;  // command syntax in the printer encoding, or the plain text when !expand
+    int style = 0;    // bit 0 inverse, bit 1 bold
+    std::string data; // command syntax in the printer encoding, or the plain text when !expand
     // False for the human-readable lines of barcodes: the data is drawn as it is.
     bool expand = true;
 };
 
 // Result of drawing one text.
 struct TextResult {
-    int extent = 0;              // length of the text in dots along its direction of writing
+    int extent = 0;               // length of the text in dots along its direction of writing
     bool expansionFailed = false; // the data could not be expanded ("@@@@" drawn)
     bool leftOut = false;         // nothing drawn: driver render of failed data, or no such font
 };
@@ -31,7 +31,9 @@ struct TextResult {
 // Draws the text into ctx.label (or hands every cell to ctx.graphicsOutput when it is set) and
 // returns its extent.
 TextResult drawTextFull(RenderContext& ctx, const TextParams& params);
-inline int drawText(RenderContext& ctx, const TextParams& params) { return drawTextFull(ctx, params).extent; }
+inline int drawText(RenderContext& ctx, const TextParams& params) {
+    return drawTextFull(ctx, params).extent;
+}
 
 // The Text figure renderer of the render pass: draws it and stores the extent in the figure.
 void drawTextFigure(Figure& figure, RenderContext& ctx);

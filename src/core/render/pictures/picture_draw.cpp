@@ -11,9 +11,11 @@ void drawPicture(Bitmap& label, const PictureBlock& block, int x, int y, int wid
     // Dots past the block's bytes per row are white and leave the label unchanged, so a width that
     // claims more is cut there rather than allocated.
     int w = std::min(width, block.bytesPerRow() * 8);
-    if (w <= 0 || height <= 0) return;
+    // Rows below the label need no decoding; rows above it do, as the data runs from the top.
+    int h = std::min(height, label.height() - y);
+    if (w <= 0 || h <= 0) return;
     // Black dots of the picture ink the label; white ones leave it as it is (the AND of white-is-1 data).
-    label.blit(decodePictureBlock(block, w, height), x, y, RasterOp::Ink);
+    label.blit(decodePictureBlock(block, w, h), x, y, RasterOp::Ink);
 }
 
 void drawPictureFigure(Figure& figure, RenderContext& context) {

@@ -12,9 +12,9 @@ constexpr int QuadrantSigns[4][2] = {{1, -1}, {-1, -1}, {-1, 1}, {1, 1}};
 
 // How offsets along x and y are scaled before they are set: numerator / radius, integer division.
 struct AxisScale {
-    int xNum = 1, xDen = 1, yNum = 1, yDen = 1;
-    int x(int v) const { return xNum * v / xDen; }
-    int y(int v) const { return yNum * v / yDen; }
+    long long xNum = 1, xDen = 1, yNum = 1, yDen = 1;
+    int x(int v) const { return static_cast<int>(xNum * v / xDen); }
+    int y(int v) const { return static_cast<int>(yNum * v / yDen); }
 };
 
 // Sets the dots of the span from offset (xa, ya) to offset (xb, yb), both ends included, in every

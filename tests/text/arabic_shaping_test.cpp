@@ -34,7 +34,8 @@ TEST(ArabicShaping, LamMeemLigatures) {
     EXPECT_EQ(applyArabicLigatures(std::u16string{Alef, Meem, Lam}), u"\u0627\uFCCC");
     EXPECT_EQ(applyArabicLigatures(std::u16string{u' ', Meem, Lam}), u" \uFC42");
     // Of pairs in a row only every other one is joined.
-    EXPECT_EQ(applyArabicLigatures(std::u16string{Meem, Lam, Meem, Lam}), (std::u16string{0xFC42, Meem, Lam}));
+    EXPECT_EQ(applyArabicLigatures(std::u16string{Meem, Lam, Meem, Lam}),
+              (std::u16string{0xFC42, Meem, Lam}));
     EXPECT_EQ(applyArabicLigatures(std::u16string{Meem, Lam, Meem, Lam, Meem, Lam}),
               (std::u16string{0xFC42, Meem, Lam, 0xFCCC})); // the unjoined LAM joins the last MEEM
 }

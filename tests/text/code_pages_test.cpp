@@ -1,6 +1,7 @@
 // Printer code pages: the fixed byte tables, both directions of conversion and their length forms.
 #include <gtest/gtest.h>
 
+#include "text/bidi.h"
 #include "text/code_pages.h"
 #include "text/utf8.h"
 
@@ -14,8 +15,12 @@ TEST(CodePages, EuroSignHasNoByteIn437AndIs0x80In1252) {
 }
 
 TEST(CodePages, UndefinedBytesAreDroppedOnDecoding) {
-    EXPECT_EQ(bytesToUnicode(codepage::WinWestern1252, "A\x81" "B"), u"AB");
-    EXPECT_EQ(bytesToUnicodeLength(codepage::WinWestern1252, "A\x81" "B"), 2u);
+    EXPECT_EQ(bytesToUnicode(codepage::WinWestern1252, "A\x81"
+                                                       "B"),
+              u"AB");
+    EXPECT_EQ(bytesToUnicodeLength(codepage::WinWestern1252, "A\x81"
+                                                             "B"),
+              2u);
     EXPECT_EQ(byteToUnicode(codepage::WinWestern1252, 0x81), NoCharacter);
     // Windows-1253 leaves 0xAA undefined, Windows-1257 0xA1.
     EXPECT_EQ(bytesToUnicode(codepage::WinGreek1253, "\xAA"), u"");
@@ -25,9 +30,11 @@ TEST(CodePages, UndefinedBytesAreDroppedOnDecoding) {
 TEST(CodePages, AsciiAsianReadsAndWritesSingleBytesLike437) {
     for (int b = 0; b < 256; ++b) {
         const std::string byte(1, static_cast<char>(b));
-        EXPECT_EQ(bytesToUnicode(codepage::AsciiAsian, byte), bytesToUnicode(codepage::English437, byte)) << b;
+        EXPECT_EQ(bytesToUnicode(codepage::AsciiAsian, byte), bytesToUnicode(codepage::English437, byte))
+            << b;
     }
-    EXPECT_EQ(unicodeToBytes(codepage::AsciiAsian, u"\u00C7a\u2591"), "\x80" "a\xB0");
+    EXPECT_EQ(unicodeToBytes(codepage::AsciiAsian, u"\u00C7a\u2591"), "\x80"
+                                                                      "a\xB0");
 }
 
 TEST(CodePages, UnknownCodesGiveNothing) {
@@ -120,6 +127,15 @@ TEST(CodePages, UnicodeDrawnPagesAreHebrewArabicAndUtf8) {
         const bool expected = page == 11 || page == 12 || page == 14 || page == 15 || page == 99;
         EXPECT_EQ(isUnicodeDrawnCodePage(page), expected) << page;
     }
+}
+
+TEST(CodePages, ArabicVariantsDrawTheirOwnDigitsAndComma) {
+    EXPECT_EQ(substituteArabicDigits(codepage::WinArabic1256A, u"12,5"), u"\u0661\u0662\u060C\u0665");
+    EXPECT_EQ(substituteArabicDigits(codepage::WinArabic1256F, u"09,a"), u"\u06F0\u06F9\u060Ca");
+    EXPECT_EQ(substituteArabicDigits(codepage::WinArabic1256, u"12,5"), u"12,5");
+    // Drawn right to left as an Arabic number, the digits keep their order.
+    EXPECT_EQ(prepareForDrawing(substituteArabicDigits(codepage::WinArabic1256A, u"\u0628 12,5")),
+              u"\u0661\u0662\u060C\u0665 \u0628");
 }
 
 } // namespace

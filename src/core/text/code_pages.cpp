@@ -36,10 +36,10 @@ bool isKnownCodePage(int codePage) {
 
 std::string_view codePageName(int codePage) {
     static constexpr std::array<std::string_view, codepage::SingleByteCount> names = {
-        "English (437)",       "Bulgarian (856)",   "Russian (866)",       "Latin2 (912)",
-        "Baltic (775)",        "Win CE (1250)",     "Win Cyrillic (1251)", "Win Western (1252)",
-        "Win Baltic (1257)",   "Win Greek (1253)",  "Win Turkish (1254)",  "Win Hebrew (1255)",
-        "Win Arabic (1256)",   "Portugal (860)",    "Win Arabic (1256-A)", "Win Arabic (1256-F)"};
+        "English (437)",     "Bulgarian (856)",  "Russian (866)",       "Latin2 (912)",
+        "Baltic (775)",      "Win CE (1250)",    "Win Cyrillic (1251)", "Win Western (1252)",
+        "Win Baltic (1257)", "Win Greek (1253)", "Win Turkish (1254)",  "Win Hebrew (1255)",
+        "Win Arabic (1256)", "Portugal (860)",   "Win Arabic (1256-A)", "Win Arabic (1256-F)"};
     if (codePage >= 0 && codePage < codepage::SingleByteCount) {
         return names[static_cast<std::size_t>(codePage)];
     }
@@ -136,6 +136,22 @@ std::size_t unicodeToBytesLength(int codePage, std::u16string_view text) {
         return encodeUtf8Length(text);
     }
     return singleBytePage(codePage) >= 0 ? text.size() : 0;
+}
+
+std::u16string substituteArabicDigits(int codePage, std::u16string_view text) {
+    std::u16string out(text);
+    if (codePage != codepage::WinArabic1256A && codePage != codepage::WinArabic1256F) {
+        return out;
+    }
+    const char16_t zero = codePage == codepage::WinArabic1256A ? 0x0660 : 0x06F0;
+    for (char16_t& c : out) {
+        if (c >= u'0' && c <= u'9') {
+            c = static_cast<char16_t>(zero + (c - u'0'));
+        } else if (c == u',') {
+            c = 0x060C;
+        }
+    }
+    return out;
 }
 
 } // namespace etiqora

@@ -124,6 +124,16 @@ TEST(ArabicShaping, GlyphNumbersOfCodePageBytes) {
     EXPECT_EQ(glyphNumberOfByte(13, 'A'), 33);
 }
 
+TEST(ArabicShaping, ScreenFontByteTableHoldsRowsZeroToThirteen) {
+    const std::array<std::uint16_t, 8192> table = screenFontByteTable();
+    EXPECT_EQ(table[0 * 256 + 'A'], 33);
+    EXPECT_EQ(table[7 * 256 + 0x80], unicodeGlyphNumber(0x20AC));
+    EXPECT_EQ(table[7 * 256 + 0x81], NoGlyph);
+    EXPECT_EQ(table[13 * 256 + 0x84], unicodeGlyphNumber(0x00E3));
+    EXPECT_EQ(table[14 * 256 + 'A'], NoGlyph);
+    EXPECT_EQ(table[31 * 256 + 0xFF], NoGlyph);
+}
+
 TEST(ArabicShaping, LookAlikesShareAGlyph) {
     EXPECT_EQ(unicodeGlyphNumber(0x0410), unicodeGlyphNumber(u'A')); // Cyrillic A
     EXPECT_EQ(unicodeGlyphNumber(0x0391), unicodeGlyphNumber(u'A')); // Greek Alpha

@@ -129,6 +129,16 @@ TEST(CodePages, UnicodeDrawnPagesAreHebrewArabicAndUtf8) {
     }
 }
 
+TEST(CodePages, CuttingKeepsWholeCharacters) {
+    EXPECT_EQ(unicodeToBytesCut(codepage::WinWestern1252, u"abc\u20AC", 3), "abc");
+    EXPECT_EQ(unicodeToBytesCut(codepage::WinWestern1252, u"ab", 5), "ab");
+    EXPECT_EQ(unicodeToBytesCut(codepage::Utf8, u"a\u20AC", 3), "a");
+    EXPECT_EQ(unicodeToBytesCut(codepage::Utf8, u"a\u20AC", 4), "a\xE2\x82\xAC");
+    EXPECT_EQ(unicodeToBytesCut(codepage::Utf8, u"a\U0001F600", 6), "a");
+    EXPECT_EQ(unicodeToBytesCut(codepage::Utf8, u"a\U0001F600", 7).size(), 7u);
+    EXPECT_EQ(unicodeToBytesCut(42, u"abc", 10), "");
+}
+
 TEST(CodePages, ArabicVariantsDrawTheirOwnDigitsAndComma) {
     EXPECT_EQ(substituteArabicDigits(codepage::WinArabic1256A, u"12,5"), u"\u0661\u0662\u060C\u0665");
     EXPECT_EQ(substituteArabicDigits(codepage::WinArabic1256F, u"09,a"), u"\u06F0\u06F9\u060Ca");

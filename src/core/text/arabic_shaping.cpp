@@ -161,6 +161,18 @@ std::uint16_t glyphNumberOfByte(int codePage, std::uint8_t byte) {
     return u == NoCharacter ? NoGlyph : unicodeGlyphNumber(u);
 }
 
+std::array<std::uint16_t, 8192> screenFontByteTable() {
+    std::array<std::uint16_t, 8192> table;
+    table.fill(NoGlyph);
+    for (int row = 0; row <= codepage::Portugal860; ++row) {
+        for (int b = 0; b < 256; ++b) {
+            table[static_cast<std::size_t>(row * 256 + b)] =
+                glyphNumberOfByte(row, static_cast<std::uint8_t>(b));
+        }
+    }
+    return table;
+}
+
 int fixedGlyphCount() {
     return detail::FixedGlyphCharCount;
 }

@@ -1,6 +1,8 @@
 // Printer code pages: the fixed byte tables, both directions of conversion and their length forms.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include "text/bidi.h"
 #include "text/code_pages.h"
 #include "text/utf8.h"
@@ -146,6 +148,65 @@ TEST(CodePages, ArabicVariantsDrawTheirOwnDigitsAndComma) {
     // Drawn right to left as an Arabic number, the digits keep their order.
     EXPECT_EQ(prepareForDrawing(substituteArabicDigits(codepage::WinArabic1256A, u"\u0628 12,5")),
               u"\u0661\u0662\u060C\u0665 \u0628");
+}
+
+} // namespace
+} // namespace etiqora
+
+namespace etiqora {
+namespace {
+
+// The C library's own code-page tables are a second, independent source for the vendor pages: wherever
+// both define a byte they must agree.
+std::u16string iconvByte(const char* page, unsigned char byte) {
+    iconv_t cd = iconv_open("UTF-16LE", page);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return u"-";
+    }
+    char in[1] = {static_cast<char>(byte)};
+    char out[8];
+    char* inPtr = in;
+    char* outPtr = out;
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    if (r == static_cast<std::size_t>(-1) || outPtr - out != 2) {
+        return u"";
+    }
+    return std::u16string(1, static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
+                                                   (static_cast<unsigned char>(out[1]) << 8)));
+}
+
+TEST(CodePages, VendorTablesAgreeWithTheCLibrary) {
+    const std::pair<int, const char*> pages[] = {
+        {0, "CP437"},   {2, "CP866"},   {4, "CP775"},   {5, "CP1250"},  {6, "CP1251"},  {7, "CP1252"},
+        {8, "CP1257"},  {9, "CP1253"},  {10, "CP1254"}, {11, "CP1255"}, {12, "CP1256"}, {13, "CP860"},
+        {14, "CP1256"}, {15, "CP1256"},
+    };
+    int compared = 0;
+    for (const auto& [page, name] : pages) {
+        for (int b = 0x80; b < 0x100; ++b) {
+            const std::u16string theirs = iconvByte(name, static_cast<unsigned char>(b));
+            ASSERT_NE(theirs, u"-") << name;
+            const char16_t ours = byteToUnicode(page, static_cast<std::uint8_t>(b));
+            if (theirs.empty() || ours == NoCharacter) {
+                continue;
+            }
+            ++compared;
+            EXPECT_EQ(ours, theirs[0]) << name << " " << b;
+        }
+    }
+    // Code 3 above 0x9F is ISO/IEC 8859-2; code 1 above 0xDF is code page 437.
+    for (int b = 0xA0; b < 0x100; ++b) {
+        EXPECT_EQ(std::u16string(1, byteToUnicode(codepage::Latin2912, static_cast<std::uint8_t>(b))),
+                  iconvByte("ISO-8859-2", static_cast<unsigned char>(b)));
+    }
+    for (int b = 0xE0; b < 0x100; ++b) {
+        EXPECT_EQ(byteToUnicode(codepage::Bulgarian856, static_cast<std::uint8_t>(b)),
+                  byteToUnicode(codepage::English437, static_cast<std::uint8_t>(b)));
+    }
+    EXPECT_GT(compared, 1650); // of 14 x 128 bytes, less the undefined ones
 }
 
 } // namespace

@@ -101,9 +101,25 @@ TEST_F(Fields, TermResultIsCutAndJustifiedLikeTheValue) {
 TEST_F(Fields, Modifiers) {
     variables[0] = {"HELLO", 5, 0, ' '};
     const std::pair<const char*, const char*> cases[] = {
-        {"V00L2", "HE"},   {"V00R2", "LO"},   {"V00M2.3", "ELL"},     {"V00M5.1", ""},    {"V00XLl", "HEllO"},
-        {"V00M0.0", "H"},  {"V00M4.9", "LO"}, {"V00L9", "HELLO"},     {"V00R0", ""},      {"V00<H", "ELLO"},
-        {"V00>O", "HELL"}, {"V00L3R1", "L"},  {"V00XL\"", "HE\"\"O"}, {"V00<Q", "HELLO"},
+        {"V00L2", "HE"},
+        {"V00R2", "LO"},
+        {"V00M2.3", "ELL"},
+        {"V00M5.1", ""},
+        {"V00XLl", "HEllO"},
+        {"V00M0.0", "H"},
+        {"V00M4.9", "LO"},
+        {"V00L9", "HELLO"},
+        {"V00R0", ""},
+        {"V00<H", "ELLO"},
+        {"V00>O", "HELL"},
+        {"V00L3R1", "L"},
+        {"V00XL\"", "HE\"\"O"},
+        {"V00<Q", "HELLO"},
+        // The next item ends the modifiers; the characters after X, < and > are arguments, not items.
+        {"V00L2V00R2", "HELO"},
+        {"V00L2\"-\"", "HE-"},
+        {"V00XCV", "HELLO"},
+        {"V00XLTL3", "HET"},
     };
     for (const auto& [data, expected] : cases) {
         EXPECT_EQ(expand(data), expected) << data;

@@ -58,7 +58,8 @@ std::uint16_t unicodeGlyphNumber(char16_t c);
 
 // Glyph number of a byte in a printer code page, as the screen font's byte table and the character-set
 // viewer use it: 98 counts as 0, codes above 13 give NoGlyph, bytes below 32 and 127 give 0, 32..126
-// give b - 32, higher bytes go through the page and unicodeGlyphNumber (NoGlyph when undefined).
+// give b - 32, higher bytes go through the page and unicodeGlyphNumber (NoGlyph when undefined; a byte of
+// code 12 that is an Arabic character gets a number in the proportional sets).
 std::uint16_t glyphNumberOfByte(int codePage, std::uint8_t byte);
 
 // The glyph-number table at the start of the screen-font file: 32 rows of 256, entry row x 256 + byte is

@@ -76,13 +76,14 @@ TEST(PictureBlock, EncodesAndDecodesTheSameDots) {
     }
 }
 
-TEST(PictureBlock, RotationIsDecodeTurnEncode) {
+TEST(PictureBlock, RotationTurnsClockwiseAndKeepsTheShareCount) {
     Bitmap image = noise(123, 57, 7);
     std::optional<PictureBlock> block = encodePictureBlock(image);
     ASSERT_TRUE(block);
-    Bitmap turned = decodePictureBlock(*block, 123, 57).rotated(1);
-    std::optional<PictureBlock> rotated = encodePictureBlock(turned);
+    block->setShareCount(3);
+    std::optional<PictureBlock> rotated = rotatePictureBlockClockwise(*block, 123, 57);
     ASSERT_TRUE(rotated);
+    EXPECT_EQ(rotated->shareCount(), 3);
     EXPECT_EQ(rotated->bytesPerRow(), ((57 + 15) / 16) * 2);
     Bitmap back = decodePictureBlock(*rotated, 57, 123);
     // Column c of row r goes to column (old height - 1 - r) of row c.

@@ -125,6 +125,12 @@ std::optional<PictureBlock> encodePictureBlock(const Bitmap& image) {
     return block;
 }
 
+std::optional<PictureBlock> rotatePictureBlockClockwise(const PictureBlock& block, int width, int height) {
+    std::optional<PictureBlock> turned = encodePictureBlock(decodePictureBlock(block, width, height).rotated(1));
+    if (turned) turned->setShareCount(block.shareCount());
+    return turned;
+}
+
 std::vector<std::uint8_t> pictureBlockToPcx(const PictureBlock& block, int width, int height) {
     auto header = loaderPcxHeader(width, height, block.bytesPerRow());
     std::size_t rows = block.bytes.size() > 2 ? block.bytes.size() - 2 : 0;

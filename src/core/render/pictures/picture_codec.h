@@ -59,6 +59,10 @@ Bitmap decodePictureBlock(const PictureBlock& block, int width, int height);
 // nothing when the bitmap is empty, wider than 2032 dots (bytes per row past 255) or when the block
 // would pass 65535 bytes (the figure's 16-bit data size).
 std::optional<PictureBlock> encodePictureBlock(const Bitmap& image);
+// The block's width x height image turned a quarter turn clockwise (dot at column c of row r goes to
+// column height - 1 - r of row c), in a new block that keeps the old share count; the new picture is
+// height dots wide and width dots high. Nothing when encodePictureBlock refuses the turned image.
+std::optional<PictureBlock> rotatePictureBlockClockwise(const PictureBlock& block, int width, int height);
 // The PCX file of a picture block: the loader's header and the block's rows.
 std::vector<std::uint8_t> pictureBlockToPcx(const PictureBlock& block, int width, int height);
 

@@ -9,8 +9,8 @@ namespace {
 
 // A fresh graphic from a BMP file (at least 128 bytes, so at least 16 x 24 dots).
 CurrentGraphic load(int width, int height) {
-    std::vector<std::uint8_t> bmp =
-        test::makeBmp(test::BmpSpec{.width = width, .height = height}, [](int x, int y) { return (x ^ y) & 4; });
+    std::vector<std::uint8_t> bmp = test::makeBmp(test::BmpSpec{.width = width, .height = height},
+                                                  [](int x, int y) { return (x ^ y) & 4; });
     GraphicLoad l = readGraphic(bmp);
     EXPECT_TRUE(l.ok()) << l.error;
     std::optional<CurrentGraphic> g = makeCurrentGraphic(l.pcx);
@@ -25,7 +25,9 @@ FigurePayload clicked(int x, int y) {
     return p;
 }
 
-std::string nameOf(const Figure& f) { return f.payload.getString(picture_fields::name); }
+std::string nameOf(const Figure& f) {
+    return f.payload.getString(picture_fields::name);
+}
 
 TEST(PictureDialog, ChecksComeInOrder) {
     FigureList figures;
@@ -54,8 +56,10 @@ TEST(PictureDialog, ChecksComeInOrder) {
 
 TEST(PictureDialog, NewFiguresFromTheSameFileHoldSeparateBlocks) {
     FigureList figures;
-    PictureDialogResult a = commitPictureDialog(figures, nullptr, clicked(1, 2), {"ONE", 30, 40, load(40, 20)});
-    PictureDialogResult b = commitPictureDialog(figures, nullptr, clicked(1, 2), {"TWO", 9999, -9999, load(40, 20)});
+    PictureDialogResult a =
+        commitPictureDialog(figures, nullptr, clicked(1, 2), {"ONE", 30, 40, load(40, 20)});
+    PictureDialogResult b =
+        commitPictureDialog(figures, nullptr, clicked(1, 2), {"TWO", 9999, -9999, load(40, 20)});
     ASSERT_TRUE(a.figure && b.figure);
     EXPECT_TRUE(a.created && b.created);
     EXPECT_NE(a.figure->block, b.figure->block);
@@ -73,21 +77,25 @@ TEST(PictureDialog, NewFiguresFromTheSameFileHoldSeparateBlocks) {
 
 TEST(PictureDialog, EditingRenamesAndRepointsEverySharingFigure) {
     FigureList figures;
-    Figure* first = commitPictureDialog(figures, nullptr, clicked(0, 0), {"LOGO", 10, 10, load(40, 20)}).figure;
+    Figure* first =
+        commitPictureDialog(figures, nullptr, clicked(0, 0), {"LOGO", 10, 10, load(40, 20)}).figure;
     ASSERT_TRUE(first);
     // A pasted copy shares the block and the name.
     Figure& copy = figures.InsertCopyAtHead(*first);
     first->block->setShareCount(2);
-    Figure* other = commitPictureDialog(figures, nullptr, clicked(0, 0), {"OTHER", 0, 0, load(16, 24)}).figure;
+    Figure* other =
+        commitPictureDialog(figures, nullptr, clicked(0, 0), {"OTHER", 0, 0, load(16, 24)}).figure;
     ASSERT_TRUE(other);
 
     // Keeping its own name is allowed; taking another picture's name is not.
-    EXPECT_TRUE(commitPictureDialog(figures, first, first->payload, {"LOGO", 20, 20, std::nullopt}).error.empty());
+    EXPECT_TRUE(
+        commitPictureDialog(figures, first, first->payload, {"LOGO", 20, 20, std::nullopt}).error.empty());
     EXPECT_EQ(commitPictureDialog(figures, first, first->payload, {"OTHER", 20, 20, std::nullopt}).error,
               "DuplicateNameLb");
 
     std::weak_ptr<PictureBlock> oldBlock = first->block;
-    PictureDialogResult r = commitPictureDialog(figures, first, first->payload, {"BRAND", 20, 20, load(64, 30)});
+    PictureDialogResult r =
+        commitPictureDialog(figures, first, first->payload, {"BRAND", 20, 20, load(64, 30)});
     ASSERT_TRUE(r.error.empty());
     EXPECT_FALSE(r.created);
     EXPECT_EQ(nameOf(*first), "BRAND");

@@ -15,14 +15,16 @@ namespace etiqora {
 inline constexpr int PcxHeaderSize = 128;
 // Offsets of the PCX header fields that the readers use.
 namespace pcx_header {
-inline constexpr int manufacturer = 0, version = 1, encoding = 2, bitsPerPixel = 3, xMin = 4, yMin = 6, xMax = 8,
-                     yMax = 10, hRes = 12, vRes = 14, colourMap = 16, reserved = 64, planes = 65,
+inline constexpr int manufacturer = 0, version = 1, encoding = 2, bitsPerPixel = 3, xMin = 4, yMin = 6,
+                     xMax = 8, yMax = 10, hRes = 12, vRes = 14, colourMap = 16, reserved = 64, planes = 65,
                      bytesPerLine = 66, paletteInfo = 68;
 }
 
 // Bytes per row of a graphic `width` dots wide as the BMP loader and the rotation build it: whole
 // 16-bit words.
-inline int wordAlignedBytesPerRow(int width) { return ((width + 15) / 16) * 2; }
+inline int wordAlignedBytesPerRow(int width) {
+    return ((width + 15) / 16) * 2;
+}
 
 // Appends one row of bytes in PCX run-length code: runs of equal bytes (at most 63) as 0xC0 + count and
 // the value; a lone byte as itself when below 100 (below 64 at the end of the row), else as a run of one.

@@ -7,10 +7,13 @@ namespace etiqora {
 
 namespace {
 
-bool isAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isAsciiAlnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 void setPosition(FigurePayload& p, const FigurePayload& previous, int x, int y) {
-    p.set(picture_fields::x, (x >= -607 && x <= 607) ? static_cast<std::int16_t>(x) : previous.get(picture_fields::x));
+    p.set(picture_fields::x,
+          (x >= -607 && x <= 607) ? static_cast<std::int16_t>(x) : previous.get(picture_fields::x));
     p.set(picture_fields::y,
           (y >= -1539 && y <= 1539) ? static_cast<std::int16_t>(y) : previous.get(picture_fields::y));
 }
@@ -60,7 +63,8 @@ PictureDialogResult commitPictureDialog(FigureList& figures, Figure* existing, c
     int sharing = 0;
     for (Figure& f : figures) {
         if (f.kind != FigureKind::Picture) continue;
-        if (f.payload.getString(picture_fields::name) == oldName) f.payload.setString(picture_fields::name, input.name);
+        if (f.payload.getString(picture_fields::name) == oldName)
+            f.payload.setString(picture_fields::name, input.name);
         if (newGraphic && (&f == existing || (oldBlock && f.block == oldBlock))) {
             takeGraphic(f, *input.graphic);
             ++sharing;

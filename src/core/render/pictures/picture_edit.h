@@ -25,9 +25,9 @@ struct PictureDialogInput {
 };
 
 struct PictureDialogResult {
-    std::string_view error;    // message label shown with ErrorLb; the dialog then stays open
-    Figure* figure = nullptr;  // the appended or edited figure on success
-    bool created = false;      // a new figure was appended: the picture number grows by one
+    std::string_view error;   // message label shown with ErrorLb; the dialog then stays open
+    Figure* figure = nullptr; // the appended or edited figure on success
+    bool created = false;     // a new figure was appended: the picture number grows by one
 };
 
 // Empty when the name is 1..8 ASCII letters and digits, else the message label.

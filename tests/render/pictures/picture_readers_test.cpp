@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "bmp_builder.h"
+#include "render/pictures/bmp_writer.h"
 #include "render/pictures/picture_codec.h"
 #include "render/pictures/picture_readers.h"
 
@@ -226,6 +227,24 @@ TEST(Pictures, BmpToBlockToPcxAndBackKeepsEveryDot) {
         std::optional<Bitmap> preview = decodePcxPreview(pcx);
         ASSERT_TRUE(preview);
         EXPECT_EQ(*preview, expected);
+    }
+}
+
+TEST(Pictures, WrittenBmpFilesReadBackToTheSameDots) {
+    for (int width : {1, 9, 32, 33, 1007}) {
+        SCOPED_TRACE(width);
+        Bitmap image = test::expectedDots(width, 70, artwork);
+        std::vector<std::uint8_t> file = encodeMonochromeBmp(image);
+        EXPECT_EQ(file.size(), 62 + static_cast<std::size_t>((width + 31) / 32) * 4 * 70);
+        GraphicLoad load = readGraphic(file);
+        ASSERT_TRUE(load.ok()) << load.error;
+        int w = 0, h = 0;
+        EXPECT_EQ(decodeLoaded(load, w, h), image);
+        // A picture block decoded and written out reads back to the same block.
+        std::optional<CurrentGraphic> g = makeCurrentGraphic(load.pcx);
+        ASSERT_TRUE(g);
+        GraphicLoad again = readGraphic(encodeMonochromeBmp(decodePictureBlock(*g->block, w, h)));
+        EXPECT_EQ(again.pcx, load.pcx);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace etiqora {
@@ -31,7 +32,7 @@ constexpr unsigned charBits(int mode) { return mode == Digit ? 4 : 5; }
 // Bits of the P/S code from a mode (none from Punct itself).
 constexpr unsigned punctShiftBits(int mode) { return mode == Digit ? 4 : 5; }
 
-bool inMode(int c, int mode) {
+constexpr bool hasCode(int c, int mode) {
     switch (mode) {
     case Upper: return c == ' ' || (c >= 'A' && c <= 'Z');
     case Lower: return c == ' ' || (c >= 'a' && c <= 'z');
@@ -39,13 +40,24 @@ bool inMode(int c, int mode) {
         return c == ' ' || (c >= 1 && c <= 13) || (c >= 27 && c <= 31) || c == '@' || c == '\\' || c == '^' ||
                c == '_' || c == '`' || c == '|' || c == '~' || c == 127;
     case Punct: {
-        static constexpr std::string_view punct = "\r!\"#$%&'()*+,-./:;<=>?[]{}";
+        constexpr std::string_view punct = "\r!\"#$%&'()*+,-./:;<=>?[]{}";
         return c > 0 && c < 128 && punct.find(static_cast<char>(c)) != std::string_view::npos;
     }
     case Digit: return c == ' ' || c == ',' || c == '.' || (c >= '0' && c <= '9');
     }
     return false;
 }
+
+// Bit m set when byte c has a code in mode m.
+constexpr std::array<unsigned char, 256> modeMasks = [] {
+    std::array<unsigned char, 256> masks{};
+    for (int c = 0; c < 256; ++c)
+        for (int m = 0; m < ModeCount; ++m)
+            if (hasCode(c, m)) masks[static_cast<std::size_t>(c)] |= static_cast<unsigned char>(1 << m);
+    return masks;
+}();
+
+bool inMode(int c, int mode) { return c >= 0 && c < 256 && (modeMasks[static_cast<std::size_t>(c)] >> mode) & 1; }
 
 // The two-character codes of the punctuation mode: CR LF, ". ", ", ", ": ".
 bool isPunctPair(int a, int b) {
@@ -93,11 +105,13 @@ unsigned aztecBitCount(std::string_view data, bool gs1) {
     State blank;
     blank.mode.fill(Inf);
     for (auto& r : blank.run) r.fill(Inf);
-    std::vector<State> at(n + 1, blank);
-    at[0].mode[Upper] = 0;
+    // Transitions reach at most two positions ahead (the punctuation pairs), so three states roll along.
+    std::array<State, 3> ring = {blank, blank, blank};
+    auto at = [&ring](std::size_t i) -> State& { return ring[i % 3]; };
+    at(0).mode[Upper] = 0;
 
     for (std::size_t i = 0;; ++i) {
-        State& s = at[i];
+        State& s = at(i);
         // A binary run may end anywhere; the encoder is back in the mode it shifted from.
         for (int r = 0; r < 3; ++r)
             for (unsigned bits : s.run[r]) lower(s.mode[r], bits);
@@ -108,7 +122,7 @@ unsigned aztecBitCount(std::string_view data, bool gs1) {
         if (i == n) break;
 
         const int c = t[i];
-        State& next = at[i + 1];
+        State& next = at(i + 1);
         for (int m = 0; m < ModeCount; ++m) {
             const unsigned base = s.mode[m];
             if (base >= Inf) continue;
@@ -121,7 +135,7 @@ unsigned aztecBitCount(std::string_view data, bool gs1) {
             if ((m == Lower || m == Digit) && inMode(c, Upper)) lower(next.mode[m], base + charBits(m) + 5);
             if (m != Punct && inMode(c, Punct)) lower(next.mode[m], base + punctShiftBits(m) + 5);
             if (i + 1 < n && isPunctPair(c, t[i + 1]))
-                lower(at[i + 2].mode[m], base + (m == Punct ? 0 : punctShiftBits(m)) + 5);
+                lower(at(i + 2).mode[m], base + (m == Punct ? 0 : punctShiftBits(m)) + 5);
             if (m <= Mixed) lower(next.run[m][1], base + 5 + 5 + 8);
         }
         if (c != Flg0) {
@@ -133,9 +147,10 @@ unsigned aztecBitCount(std::string_view data, bool gs1) {
                     lower(next.run[r][std::min(k + 1, LongRun)], bits + 8 + (k + 1 == LongRun ? 11 : 0));
                 }
         }
+        s = blank; // becomes position i + 3
     }
     unsigned best = Inf;
-    for (unsigned bits : at[n].mode) best = std::min(best, bits);
+    for (unsigned bits : at(n).mode) best = std::min(best, bits);
     return best;
 }
 

@@ -1,29 +1,25 @@
-// Finding the data folder: environment, install layout beside the executable, source tree.
+// Finding the data folder at run time.
 #include "render/data_dir.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <system_error>
 
 namespace etiqora {
 
-namespace {
+namespace fs = std::filesystem;
 
-std::filesystem::path executableDirectory() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : exe.parent_path();
-}
-
-} // namespace
-
-std::filesystem::path dataDirectory() {
+std::string dataDirectory() {
     if (const char* env = std::getenv("ETIQORA_DATA_DIR"); env && *env) return env;
     std::error_code ec;
-    if (auto dir = executableDirectory(); !dir.empty()) {
-        for (auto candidate : {dir / ".." / "share" / "etiqora", dir / "data"})
-            if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal();
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const fs::path& candidate : {exe.parent_path() / "data", exe.parent_path() / "../share/etiqora"})
+            if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
     }
     return ETIQORA_SOURCE_DATA_DIR;
 }
+
+std::string dataFile(const std::string& name) { return dataDirectory() + "/" + name; }
 
 } // namespace etiqora

@@ -1,12 +1,14 @@
-// Where the program's data files (fonts, screen fonts, language files) are found at run time.
+// Where the program's data files (screen fonts, TrueType fonts) are found.
 #pragma once
 
-#include <filesystem>
+#include <string>
 
 namespace etiqora {
 
-// The first of: $ETIQORA_DATA_DIR; "../share/etiqora" or "data" beside the executable; the source
-// tree's data folder this library was built from. The result is not checked for any particular file.
-std::filesystem::path dataDirectory();
+// ETIQORA_DATA_DIR when set; else "data" or "../share/etiqora" beside the executable; else the
+// source tree's data folder this build was made from.
+std::string dataDirectory();
+// dataDirectory() + "/" + name.
+std::string dataFile(const std::string& name);
 
 } // namespace etiqora

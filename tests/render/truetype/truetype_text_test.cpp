@@ -220,7 +220,7 @@ TEST_F(TrueTypeText, TextEndsAtTheFirstCharacterWithoutAGlyph) {
 
 TEST_F(TrueTypeText, DataDirectoryComesFromTheEnvironment) {
     // The test runner points ETIQORA_DATA_DIR at the source data folder.
-    EXPECT_TRUE(std::filesystem::exists(dataDirectory() / "fonts" / "Lobster.otf"));
+    EXPECT_TRUE(std::filesystem::exists(dataFile("fonts/Lobster.otf")));
 }
 
 } // namespace

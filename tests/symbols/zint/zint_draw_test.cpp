@@ -85,7 +85,11 @@ TEST(AztecDraw, FailuresDrawTheErrorSymbolWithACross) {
         ASSERT_TRUE(result.cross) << c.what;
         EXPECT_EQ(result.moduleSize, 4) << c.what;
         EXPECT_EQ(result.width, error.width() * 4) << c.what;
-        EXPECT_EQ(*result.cross, (ErrorCross{23, 27, 20 + result.width - 6, 24 + result.width - 6})) << c.what;
+        EXPECT_EQ(result.cross->left, 23) << c.what;
+        EXPECT_EQ(result.cross->top, 27) << c.what;
+        EXPECT_EQ(result.cross->right, 20 + result.width - 6) << c.what;
+        EXPECT_EQ(result.cross->bottom, 24 + result.width - 6) << c.what;
+        EXPECT_EQ(result.cross->penWidth, 3);
         // The cross is an overlay: the label holds the error symbol and nothing else.
         EXPECT_EQ(cut(label, 20, 24, result.width, result.height), error.scaled(4, 4)) << c.what;
         EXPECT_EQ(label.countBlack(), error.countBlack() * 16) << c.what;

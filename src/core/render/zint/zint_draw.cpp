@@ -25,7 +25,7 @@ SymbolDrawResult place(Bitmap& label, const Bitmap& modules, int x, int y, int m
 
 } // namespace
 
-ErrorCross errorCrossFor(int x, int y, int w, int h) { return {x + 3, y + 3, x + w - 6, y + h - 6}; }
+ErrorCross errorCrossFor(int x, int y, int w, int h) { return {x + 3, y + 3, x + w - 6, y + h - 6, 3}; }
 
 void drawModules(Bitmap& label, const Bitmap& modules, int x, int y, int moduleSize, bool inverse) {
     Bitmap dots = modules.scaled(moduleSize, moduleSize);

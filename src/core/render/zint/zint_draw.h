@@ -5,19 +5,13 @@
 #include <string_view>
 
 #include "raster/bitmap.h"
+#include "render/render_context.h"
 #include "symbols/zint/datamatrix.h"
 
 namespace etiqora {
 
-// The red cross over an error symbol: two lines of pen width 3, (x0, y0)-(x1, y1) and (x0, y1)-(x1, y0), in
-// label dots. An overlay for the front end; it is never drawn into the label bitmap.
-struct ErrorCross {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    static constexpr int penWidth = 3;
-    bool operator==(const ErrorCross&) const = default;
-};
-
-// The cross over a symbol of w x h dots at (x, y).
+// The red cross over an error symbol of w x h dots at (x, y): corner to corner of (x + 3, y + 3)-(x + w - 6,
+// y + h - 6), pen width 3. An overlay for the front end; it is never drawn into the label bitmap.
 ErrorCross errorCrossFor(int x, int y, int w, int h);
 
 // Each module becomes moduleSize x moduleSize dots at (x, y). Dark modules are inked; with `inverse` the

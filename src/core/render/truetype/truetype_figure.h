@@ -1,0 +1,18 @@
+// TrueType text figures in the render pass: read the figure, draw the text, store its extent.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "document/figure.h"
+#include "render/render_context.h"
+
+namespace etiqora {
+
+// Draws the figure's text at its anchor plus the print origin with the context's TrueType fonts and stores
+// the extent in the figure. `text` is the figure's data expanded and turned into Unicode ("@@@@" after a
+// failed expansion on screen), or empty when nothing is to be drawn (a failed expansion when rendering for
+// the driver); then, and without fonts in the context, the extent becomes 0.
+void drawTrueTypeTextFigure(Figure& figure, RenderContext& context, std::optional<std::u16string_view> text);
+
+} // namespace etiqora

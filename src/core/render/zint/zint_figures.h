@@ -1,0 +1,18 @@
+// Aztec and Data Matrix figures in the render pass: read the figure, draw, write back the computed fields.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "document/figure.h"
+#include "render/render_context.h"
+
+namespace etiqora {
+
+// Draws the figure at its position plus the print origin. `expandedData` is the figure's data after field
+// expansion with byte escapes, or empty when the expansion failed. Stores the symbol's size (and module size
+// 4 after a failure) in the figure; a failure draws the error symbol and adds its cross to the context.
+void drawAztecFigure(Figure& figure, RenderContext& context, std::optional<std::string_view> expandedData);
+void drawDataMatrixFigure(Figure& figure, RenderContext& context, std::optional<std::string_view> expandedData);
+
+} // namespace etiqora

@@ -18,11 +18,17 @@ void BM_TrueTypeLine(benchmark::State& state) {
     p.rotation = static_cast<int>(state.range(1));
     p.width = p.height = static_cast<int>(state.range(2));
     const std::u16string_view text = u"Best before 2026-12-31, LOT 0042";
-    for (auto _ : state) benchmark::DoNotOptimize(drawTrueTypeText(label, fonts, p, text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drawTrueTypeText(label, fonts, p, text));
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(text.size()));
 }
 
 } // namespace
 
 // Family, rotation, pixel size.
-BENCHMARK(BM_TrueTypeLine)->Args({2, 0, 24})->Args({2, 0, 40})->Args({3, 1, 40})->Args({0, 0, 40})->Args({4, 2, 80});
+BENCHMARK(BM_TrueTypeLine)
+    ->Args({2, 0, 24})
+    ->Args({2, 0, 40})
+    ->Args({3, 1, 40})
+    ->Args({0, 0, 40})
+    ->Args({4, 2, 80});

@@ -16,7 +16,8 @@ namespace {
 const std::string shortData = "ETIQORA-0001 LOT 42";
 const std::string longData = [] {
     std::string s;
-    for (int i = 0; i < 40; ++i) s += "Item " + std::to_string(i) + ", qty 12.5; ";
+    for (int i = 0; i < 40; ++i)
+        s += "Item " + std::to_string(i) + ", qty 12.5; ";
     return s;
 }();
 
@@ -29,7 +30,9 @@ void libzintEncode(benchmark::State& state, int symbology, const std::string& da
     }
 }
 
-void BM_LibzintAztec(benchmark::State& state) { libzintEncode(state, BARCODE_AZTEC, state.range(0) ? longData : shortData); }
+void BM_LibzintAztec(benchmark::State& state) {
+    libzintEncode(state, BARCODE_AZTEC, state.range(0) ? longData : shortData);
+}
 void BM_LibzintDataMatrix(benchmark::State& state) {
     libzintEncode(state, BARCODE_DATAMATRIX, state.range(0) ? longData : shortData);
 }
@@ -56,7 +59,8 @@ void BM_DrawDataMatrix(benchmark::State& state) {
 
 void BM_AztecBitCount(benchmark::State& state) {
     const std::string& data = state.range(0) ? longData : shortData;
-    for (auto _ : state) benchmark::DoNotOptimize(aztecBitCount(data));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(aztecBitCount(data));
 }
 
 } // namespace

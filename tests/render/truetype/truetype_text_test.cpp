@@ -39,7 +39,8 @@ Box inkBox(const Bitmap& b) {
     Box box;
     for (int y = 0; y < b.height(); ++y)
         for (int x = 0; x < b.width(); ++x)
-            if (b.pixel(x, y)) box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
+            if (b.pixel(x, y))
+                box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
     return box;
 }
 
@@ -48,7 +49,8 @@ TEST_F(TrueTypeText, EveryFamilyAndStyleHasAFaceThatDraws) {
         for (int fontStyle = 0; fontStyle < TrueTypeStyleCount; ++fontStyle) {
             ASSERT_TRUE(fonts.face(family, fontStyle)) << family << "/" << fontStyle;
             Bitmap label;
-            EXPECT_GT(draw(label, u"Label 12", at(0, family, fontStyle * 4)), 0) << family << "/" << fontStyle;
+            EXPECT_GT(draw(label, u"Label 12", at(0, family, fontStyle * 4)), 0)
+                << family << "/" << fontStyle;
             EXPECT_GT(label.countBlack(), 0);
         }
     EXPECT_EQ(trueTypeFamilyName(0), "Alumni Sans");
@@ -81,7 +83,8 @@ TEST_F(TrueTypeText, SlantedStandInsForMissingItalicsKeepTheAdvance) {
 }
 
 TEST_F(TrueTypeText, OutsideTheTablesNothingIsDrawn) {
-    for (auto [family, style] : {std::pair{5, 0}, std::pair{-1, 0}, std::pair{0, 16}, std::pair{0, 3}, std::pair{2, -4}}) {
+    for (auto [family, style] :
+         {std::pair{5, 0}, std::pair{-1, 0}, std::pair{0, 16}, std::pair{0, 3}, std::pair{2, -4}}) {
         Bitmap label;
         EXPECT_EQ(draw(label, u"Nothing", at(0, family, style)), 0) << family << "/" << style;
         EXPECT_EQ(label.countBlack(), 0);

@@ -1,4 +1,5 @@
-// Aztec through libzint: option codes, the percentage rule, bit-stream lengths, and symbols read back by zxing.
+// Aztec through libzint: option codes, the percentage rule, bit-stream lengths, and symbols read back by
+// zxing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,10 +27,10 @@ TEST(AztecOption, CodesByRange) {
         int value;
     };
     const Case cases[] = {
-        {0, K::Automatic, 0}, {1, K::Percentage, 1},  {99, K::Percentage, 99}, {100, K::Invalid, 0},
-        {101, K::Compact, 1}, {104, K::Compact, 4},   {105, K::Invalid, 0},    {150, K::Invalid, 0},
-        {200, K::Invalid, 0}, {201, K::Full, 1},      {232, K::Full, 32},      {233, K::Invalid, 0},
-        {299, K::Invalid, 0}, {300, K::Rune, 0},      {301, K::Invalid, 0},    {-1, K::Invalid, 0},
+        {0, K::Automatic, 0}, {1, K::Percentage, 1}, {99, K::Percentage, 99}, {100, K::Invalid, 0},
+        {101, K::Compact, 1}, {104, K::Compact, 4},  {105, K::Invalid, 0},    {150, K::Invalid, 0},
+        {200, K::Invalid, 0}, {201, K::Full, 1},     {232, K::Full, 32},      {233, K::Invalid, 0},
+        {299, K::Invalid, 0}, {300, K::Rune, 0},     {301, K::Invalid, 0},    {-1, K::Invalid, 0},
     };
     for (const auto& c : cases) {
         auto option = decodeAztecOption(c.code);
@@ -58,12 +59,12 @@ TEST(AztecPercentage, ExamplesAndBoundaries) {
 TEST(AztecPercentage, NothingFitsOrBadPercent) {
     EXPECT_FALSE(aztecSizeForPercentage(100, 0));
     EXPECT_FALSE(aztecSizeForPercentage(100, 100));
-    EXPECT_FALSE(aztecSizeForPercentage(10000, 50)); // needs 35000 bits
+    EXPECT_FALSE(aztecSizeForPercentage(10000, 50));       // needs 35000 bits
     EXPECT_FALSE(aztecSizeForPercentage(4000000000u, 99)); // no wrap-around into a small need
     EXPECT_EQ(aztecCapacityBits(1), 102u);
     EXPECT_EQ(aztecCapacityBits(36), 19968u);
     EXPECT_EQ(aztecCapacityBits(37), 0u);
-    EXPECT_EQ(aztecSizeForPercentage(1, 99), 2);          // 1 * 399 / 2 = 199 -> compact 2 (240)
+    EXPECT_EQ(aztecSizeForPercentage(1, 99), 2); // 1 * 399 / 2 = 199 -> compact 2 (240)
 }
 
 // Bit counts worked out by hand from the mode tables of ISO/IEC 24778 clause 7 (5-bit codes, 4-bit digits).
@@ -75,25 +76,28 @@ TEST(AztecBits, ShortestEncodingLengths) {
     };
     const Case cases[] = {
         {"", false, 0},
-        {"HELLO", false, 25},                     // upper mode from the start
-        {"hello", false, 30},                     // L/L, 5 letters
-        {"12345", false, 25},                     // D/L, 5 digits of 4 bits
-        {"A.", false, 14},                        // D/L and the digit-mode "." beat P/S "."
-        {"A. B", false, 20},                      // P/S with the pair ". "
-        {"aB", false, 20},                        // L/L a, U/S B
-        {"@@", false, 15},                        // M/L, two mixed characters
-        {"\r\n", false, 10},                      // P/S CR LF as one code
-        {"\xFF", false, 18},                      // B/S, 5-bit length, one byte
-        {std::string(64, '\xFF'), false, 533},    // B/S, 5 zero bits, 11-bit length, 64 bytes
-        {std::string(40, '\xFF'), false, 340},    // two short runs (31 + 9) beat one long one (341)
+        {"HELLO", false, 25},                  // upper mode from the start
+        {"hello", false, 30},                  // L/L, 5 letters
+        {"12345", false, 25},                  // D/L, 5 digits of 4 bits
+        {"A.", false, 14},                     // D/L and the digit-mode "." beat P/S "."
+        {"A. B", false, 20},                   // P/S with the pair ". "
+        {"aB", false, 20},                     // L/L a, U/S B
+        {"@@", false, 15},                     // M/L, two mixed characters
+        {"\r\n", false, 10},                   // P/S CR LF as one code
+        {"\xFF", false, 18},                   // B/S, 5-bit length, one byte
+        {std::string(64, '\xFF'), false, 533}, // B/S, 5 zero bits, 11-bit length, 64 bytes
+        {std::string(40, '\xFF'), false, 340}, // two short runs (31 + 9) beat one long one (341)
         {"ABCDEFGHIJKLMNOPQRST", false, 100},
-        {"[01]12", true, 33},                     // D/L, P/S FLG(0), four digits
-        {"[01]12[10]A", true, 62},                // ... P/S FLG(0), two digits, U/S A
+        {"[01]12", true, 33},      // D/L, P/S FLG(0), four digits
+        {"[01]12[10]A", true, 62}, // ... P/S FLG(0), two digits, U/S A
     };
-    for (const auto& c : cases) EXPECT_EQ(aztecBitCount(c.data, c.gs1), c.bits) << c.data;
+    for (const auto& c : cases)
+        EXPECT_EQ(aztecBitCount(c.data, c.gs1), c.bits) << c.data;
 }
 
-test::Decoded readBack(const Bitmap& modules) { return test::decodeBitmap(modules, 8, 3); }
+test::Decoded readBack(const Bitmap& modules) {
+    return test::decodeBitmap(modules, 8, 3);
+}
 
 TEST(AztecEncode, LayerCountsGiveTheirSizesAndDecode) {
     const std::string data = "Aztec 24778 test";
@@ -102,7 +106,7 @@ TEST(AztecEncode, LayerCountsGiveTheirSizesAndDecode) {
         bool compact;
         int layers;
     };
-    const Case cases[] = {{102, true, 2}, {103, true, 3}, {104, true, 4}, {201, false, 1},
+    const Case cases[] = {{102, true, 2},  {103, true, 3},  {104, true, 4},  {201, false, 1},
                           {204, false, 4}, {205, false, 5}, {212, false, 12}};
     for (const auto& c : cases) {
         auto modules = encodeAztec(data, c.code, false);
@@ -122,7 +126,8 @@ TEST(AztecEncode, TooFewLayersFail) {
 }
 
 TEST(AztecEncode, InvalidCodesFail) {
-    for (int code : {100, 105, 150, 200, 233, 299, 301, 1000, -5}) EXPECT_FALSE(encodeAztec("ABC", code, false)) << code;
+    for (int code : {100, 105, 150, 200, 233, 299, 301, 1000, -5})
+        EXPECT_FALSE(encodeAztec("ABC", code, false)) << code;
 }
 
 // Twenty upper-case letters are a 100-bit stream: the percentage rule's two worked examples.
@@ -133,7 +138,8 @@ TEST(AztecEncode, PercentageRuleChoosesTheLayerCount) {
         int percent;
         int side;
     };
-    for (const Case c : {Case{23, aztecSide(true, 2)}, Case{50, aztecSide(true, 4)}, Case{90, aztecSide(false, 9)}}) {
+    for (const Case c :
+         {Case{23, aztecSide(true, 2)}, Case{50, aztecSide(true, 4)}, Case{90, aztecSide(false, 9)}}) {
         auto modules = encodeAztec(data, c.percent, false);
         ASSERT_TRUE(modules) << c.percent;
         EXPECT_EQ(modules->width(), c.side) << c.percent;
@@ -145,7 +151,8 @@ TEST(AztecEncode, PercentageRuleChoosesTheLayerCount) {
 }
 
 TEST(AztecEncode, AutomaticAndLongDataDecode) {
-    for (const std::string& data : {std::string("Hello, World! 0123456789"), std::string(500, 'x') + "\x01\xE9z"}) {
+    for (const std::string& data :
+         {std::string("Hello, World! 0123456789"), std::string(500, 'x') + "\x01\xE9z"}) {
         auto modules = encodeAztec(data, 0, false);
         ASSERT_TRUE(modules);
         auto d = readBack(*modules);

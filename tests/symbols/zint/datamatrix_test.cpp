@@ -1,4 +1,5 @@
-// Data Matrix through libzint: the size table, sizes from rows and columns, shapes, rotation, read back by zxing.
+// Data Matrix through libzint: the size table, sizes from rows and columns, shapes, rotation, read back by
+// zxing.
 #include <gtest/gtest.h>
 
 #include <zint.h>
@@ -14,7 +15,9 @@ using namespace etiqora;
 
 namespace {
 
-test::Decoded readBack(const Bitmap& modules) { return test::decodeBitmap(modules, 4, 3); }
+test::Decoded readBack(const Bitmap& modules) {
+    return test::decodeBitmap(modules, 4, 3);
+}
 
 // The library's own module matrix for the same request, read from its encoded rows: the raster we copy
 // must show it the same way up and the same way round.
@@ -25,13 +28,14 @@ Bitmap libraryMatrix(int symbology, int option2, const std::string& data) {
     EXPECT_EQ(ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(data.c_str()), 0), 0);
     Bitmap m(s->width, s->rows);
     for (int y = 0; y < s->rows; ++y)
-        for (int x = 0; x < s->width; ++x) m.setPixel(x, y, (s->encoded_data[y][x / 8] >> (x % 8)) & 1);
+        for (int x = 0; x < s->width; ++x)
+            m.setPixel(x, y, (s->encoded_data[y][x / 8] >> (x % 8)) & 1);
     return m;
 }
 
 TEST(ZintRaster, RasterIsTheModuleMatrixTheRightWayRound) {
-    for (auto [symbology, option2] : {std::pair{BARCODE_DATAMATRIX, 27}, std::pair{BARCODE_AZTEC, 0},
-                                      std::pair{BARCODE_AZRUNE, 0}}) {
+    for (auto [symbology, option2] :
+         {std::pair{BARCODE_DATAMATRIX, 27}, std::pair{BARCODE_AZTEC, 0}, std::pair{BARCODE_AZRUNE, 0}}) {
         const std::string data = symbology == BARCODE_AZRUNE ? "123" : "orientation";
         auto raster = zintRender({symbology, option2, 0, false, 0}, data);
         ASSERT_TRUE(raster);
@@ -70,17 +74,19 @@ TEST(DataMatrixSizes, NumberFromRowsAndColumns) {
         std::optional<int> number;
     };
     const Case cases[] = {
-        {0, 0, S::Square, 0},         {0, 0, S::Dmre, 0},
-        {12, 12, S::Square, 2},       {144, 144, S::Rectangle, 24},
-        {14, 12, S::Square, {}},      {14, 12, S::Rectangle, {}},   // no 14 x 12 size at all
-        {8, 18, S::Rectangle, 25},    {18, 8, S::Rectangle, {}},    // rows first: 18 x 8 does not exist
-        {16, 64, S::Rectangle, {}},   {16, 64, S::Square, {}},      {16, 64, S::Dmre, 39},
-        {0, 20, S::Square, 6},        {18, 0, S::Rectangle, 5},     // one side given: the square size
-        {8, 0, S::Rectangle, {}},     {0, 11, S::Dmre, {}},         // no square size of that side
+        {0, 0, S::Square, 0},       {0, 0, S::Dmre, 0},
+        {12, 12, S::Square, 2},     {144, 144, S::Rectangle, 24},
+        {14, 12, S::Square, {}},    {14, 12, S::Rectangle, {}}, // no 14 x 12 size at all
+        {8, 18, S::Rectangle, 25},  {18, 8, S::Rectangle, {}},  // rows first: 18 x 8 does not exist
+        {16, 64, S::Rectangle, {}}, {16, 64, S::Square, {}},
+        {16, 64, S::Dmre, 39},      {0, 20, S::Square, 6},
+        {18, 0, S::Rectangle, 5},                         // one side given: the square size
+        {8, 0, S::Rectangle, {}},   {0, 11, S::Dmre, {}}, // no square size of that side
         {255, 255, S::Dmre, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(dataMatrixSizeNumber({c.rows, c.columns, c.shape, 0}), c.number) << c.rows << "x" << c.columns;
+        EXPECT_EQ(dataMatrixSizeNumber({c.rows, c.columns, c.shape, 0}), c.number)
+            << c.rows << "x" << c.columns;
 }
 
 TEST(DataMatrixSizes, SquareOnlyWithDifferentSidesIsRefusedUnencoded) {

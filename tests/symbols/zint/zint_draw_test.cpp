@@ -1,4 +1,5 @@
-// Aztec and Data Matrix figures on the label: scaling, inverse, the error symbol with its cross, stored sizes.
+// Aztec and Data Matrix figures on the label: scaling, inverse, the error symbol with its cross, stored
+// sizes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,7 +51,8 @@ TEST(AztecDraw, InverseSwapsTheColoursAndReadsBackWhenSwappedAgain) {
     auto modules = encodeAztec("Inverse", 0, false);
     ASSERT_TRUE(modules);
     // White modules on a black square: the black dots are exactly the light modules.
-    EXPECT_EQ(symbol.countBlack(), static_cast<long long>(result.width) * result.height - modules->countBlack() * 16);
+    EXPECT_EQ(symbol.countBlack(),
+              static_cast<long long>(result.width) * result.height - modules->countBlack() * 16);
     symbol.fillRect(0, 0, symbol.width(), symbol.height(), RasterOp::Invert);
     EXPECT_EQ(symbol, modules->scaled(4, 4));
     EXPECT_EQ(test::decodeBitmap(symbol).text, "Inverse");

@@ -18,7 +18,8 @@ void drawTrueTypeTextFigure(Figure& figure, RenderContext& context, std::optiona
     params.rotation = p.get(f::rotation);
     params.spacing = p.get(f::spacing);
     int extent = 0;
-    if (text && context.trueTypeFonts) extent = drawTrueTypeText(context.label, *context.trueTypeFonts, params, *text);
+    if (text && context.trueTypeFonts)
+        extent = drawTrueTypeText(context.label, *context.trueTypeFonts, params, *text);
     figure.payload.set(f::extent, static_cast<std::int16_t>(extent));
 }
 

@@ -22,7 +22,8 @@ bool loadGlyph(FT_Face face, char32_t code, bool oblique, FT_UInt& index) {
     if (index == 0) return false;
     if (!oblique) return FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_MONOCHROME) == 0;
     if (FT_Load_Glyph(face, index, FT_LOAD_MONOCHROME) != 0) return false;
-    if (face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) FT_Outline_Transform(&face->glyph->outline, &obliqueShear);
+    if (face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
+        FT_Outline_Transform(&face->glyph->outline, &obliqueShear);
     return FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) == 0;
 }
 
@@ -55,17 +56,20 @@ std::vector<char32_t> codePoints(std::u16string_view text) {
 
 } // namespace
 
-int drawTrueTypeText(Bitmap& label, TrueTypeFonts& fonts, const TrueTypeTextParams& p, std::u16string_view text) {
+int drawTrueTypeText(Bitmap& label, TrueTypeFonts& fonts, const TrueTypeTextParams& p,
+                     std::u16string_view text) {
     static constexpr RasterOp printOps[] = {RasterOp::Ink, RasterOp::Invert, RasterOp::Erase};
     const int printMode = p.style & 3;
     if (p.style < 0 || p.style > 15 || printMode > 2) return 0;
-    if (p.width < 1 || p.height < 1 || p.width > TrueTypeMaxPixelSize || p.height > TrueTypeMaxPixelSize) return 0;
+    if (p.width < 1 || p.height < 1 || p.width > TrueTypeMaxPixelSize || p.height > TrueTypeMaxPixelSize)
+        return 0;
     const std::vector<char32_t> chars = codePoints(text);
     if (chars.empty()) return 0;
     auto selected = fonts.face(p.family, p.style >> 2);
     if (!selected) return 0;
     FT_Face face = selected->face;
-    if (FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(p.width), static_cast<FT_UInt>(p.height)) != 0) return 0;
+    if (FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(p.width), static_cast<FT_UInt>(p.height)) != 0)
+        return 0;
 
     // The top of the digit zero touches the anchor line: its top bearing is the baseline's depth.
     FT_UInt index = 0;
@@ -95,10 +99,18 @@ int drawTrueTypeText(Bitmap& label, TrueTypeFonts& fonts, const TrueTypeTextPara
             const int down = baseline - top;
             int gx = 0, gy = 0;
             switch (rotation) {
-            case 0: gx = penX + left + k, gy = penY + down; break;
-            case 1: gx = penX - down - rows, gy = penY + left + k; break;
-            case 2: gx = penX - left - k - bitsWide, gy = penY - down - rows; break;
-            default: gx = penX + down, gy = penY - left - k - bitsWide; break;
+            case 0:
+                gx = penX + left + k, gy = penY + down;
+                break;
+            case 1:
+                gx = penX - down - rows, gy = penY + left + k;
+                break;
+            case 2:
+                gx = penX - left - k - bitsWide, gy = penY - down - rows;
+                break;
+            default:
+                gx = penX + down, gy = penY - left - k - bitsWide;
+                break;
             }
             label.blit(glyphBitmap(slot->bitmap).rotated(rotation), gx, gy, op);
         }
@@ -106,10 +118,18 @@ int drawTrueTypeText(Bitmap& label, TrueTypeFonts& fonts, const TrueTypeTextPara
         if (i + 1 < chars.size()) advance += p.width * p.spacing / 100;
         extent += advance;
         switch (rotation) {
-        case 0: penX += advance; break;
-        case 1: penY += advance; break;
-        case 2: penX -= advance; break;
-        default: penY -= advance; break;
+        case 0:
+            penX += advance;
+            break;
+        case 1:
+            penY += advance;
+            break;
+        case 2:
+            penX -= advance;
+            break;
+        default:
+            penY -= advance;
+            break;
         }
     }
     return extent;

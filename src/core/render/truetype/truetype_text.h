@@ -10,14 +10,14 @@
 namespace etiqora {
 
 struct TrueTypeTextParams {
-    int x = 0;        // anchor in label dots (margins included): the top line of the digits
+    int x = 0; // anchor in label dots (margins included): the top line of the digits
     int y = 0;
     int rotation = 0; // 0, 1 = 90, 2 = 180, 3 = 270 degrees clockwise
     int family = 0;   // 0-4
     int width = 40;   // character width and height in dots (the pixel size)
     int height = 40;
-    int style = 0;    // bits 0-1 print mode (0 black, 1 inverse, 2 white), bits 2-3 font style
-    int spacing = 0;  // extra space after each character but the last, in percent of the width
+    int style = 0;   // bits 0-1 print mode (0 black, 1 inverse, 2 white), bits 2-3 font style
+    int spacing = 0; // extra space after each character but the last, in percent of the width
 };
 
 // Largest character width or height drawn; beyond it a figure read from outside would only make

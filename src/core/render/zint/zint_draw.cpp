@@ -25,7 +25,9 @@ SymbolDrawResult place(Bitmap& label, const Bitmap& modules, int x, int y, int m
 
 } // namespace
 
-ErrorCross errorCrossFor(int x, int y, int w, int h) { return {x + 3, y + 3, x + w - 6, y + h - 6, 3}; }
+ErrorCross errorCrossFor(int x, int y, int w, int h) {
+    return {x + 3, y + 3, x + w - 6, y + h - 6, 3};
+}
 
 void drawModules(Bitmap& label, const Bitmap& modules, int x, int y, int moduleSize, bool inverse) {
     Bitmap dots = modules.scaled(moduleSize, moduleSize);
@@ -44,7 +46,9 @@ SymbolDrawResult drawAztecSymbol(Bitmap& label, int x, int y, const AztecFields&
 }
 
 DataMatrixShape dataMatrixShapeFromByte(int value) {
-    return value == 0 ? DataMatrixShape::Square : value == 2 ? DataMatrixShape::Dmre : DataMatrixShape::Rectangle;
+    return value == 0   ? DataMatrixShape::Square
+           : value == 2 ? DataMatrixShape::Dmre
+                        : DataMatrixShape::Rectangle;
 }
 
 SymbolDrawResult drawDataMatrixSymbol(Bitmap& label, int x, int y, const DataMatrixFields& fields,

@@ -20,9 +20,9 @@ void drawModules(Bitmap& label, const Bitmap& modules, int x, int y, int moduleS
 
 // What drawing a symbol figure leaves behind for the figure and the overlays.
 struct SymbolDrawResult {
-    int width = 0;      // the symbol's size in dots, as stored in the figure
+    int width = 0; // the symbol's size in dots, as stored in the figure
     int height = 0;
-    int moduleSize = 0; // the figure's module size afterwards: 4 once the error symbol was drawn
+    int moduleSize = 0;              // the figure's module size afterwards: 4 once the error symbol was drawn
     std::optional<ErrorCross> cross; // set when the error symbol was drawn
 };
 

@@ -28,7 +28,8 @@ void drawAztecFigure(Figure& figure, RenderContext& context, std::optional<std::
     finish(figure, context, result, f::moduleSize);
 }
 
-void drawDataMatrixFigure(Figure& figure, RenderContext& context, std::optional<std::string_view> expandedData) {
+void drawDataMatrixFigure(Figure& figure, RenderContext& context,
+                          std::optional<std::string_view> expandedData) {
     namespace f = data_matrix_fields;
     const FigurePayload& p = figure.payload;
     DataMatrixFields fields;

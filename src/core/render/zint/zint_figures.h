@@ -13,6 +13,7 @@ namespace etiqora {
 // expansion with byte escapes, or empty when the expansion failed. Stores the symbol's size (and module size
 // 4 after a failure) in the figure; a failure draws the error symbol and adds its cross to the context.
 void drawAztecFigure(Figure& figure, RenderContext& context, std::optional<std::string_view> expandedData);
-void drawDataMatrixFigure(Figure& figure, RenderContext& context, std::optional<std::string_view> expandedData);
+void drawDataMatrixFigure(Figure& figure, RenderContext& context,
+                          std::optional<std::string_view> expandedData);
 
 } // namespace etiqora

@@ -15,10 +15,10 @@ namespace {
 // Data capacity in bits (codewords x codeword size) of compact 1-4 and full-range 1-32 layer symbols,
 // ISO/IEC 24778 Table 1.
 constexpr std::array<unsigned, 36> capacityBits = {
-    102,   240,   306,   456,                                                       // compact
-    126,   288,   480,   704,   960,   1248,  1568,  1920,  2300,  2720,  3160,  3640, // full 1-12
-    4160,  4700,  5280,  5880,  6520,  7200,  7900,  8640,  9400,  10200, 11040, 11904, // full 13-24
-    12792, 13728, 14688, 15672, 16704, 17760, 18840, 19968,                          // full 25-32
+    102,   240,   306,   456,                                                          // compact
+    126,   288,   480,   704,   960,   1248,  1568,  1920,  2300, 2720,  3160,  3640,  // full 1-12
+    4160,  4700,  5280,  5880,  6520,  7200,  7900,  8640,  9400, 10200, 11040, 11904, // full 13-24
+    12792, 13728, 14688, 15672, 16704, 17760, 18840, 19968,                            // full 25-32
 };
 
 } // namespace
@@ -55,10 +55,16 @@ std::optional<Bitmap> encodeAztec(std::string_view data, int optionCode, bool gs
     request.symbology = BARCODE_AZTEC;
     request.gs1 = gs1;
     switch (option.kind) {
-    case K::Invalid: return std::nullopt;
-    case K::Automatic: break;
-    case K::Compact: request.option2 = option.value; break;
-    case K::Full: request.option2 = option.value + 4; break;
+    case K::Invalid:
+        return std::nullopt;
+    case K::Automatic:
+        break;
+    case K::Compact:
+        request.option2 = option.value;
+        break;
+    case K::Full:
+        request.option2 = option.value + 4;
+        break;
     case K::Rune:
         request.symbology = BARCODE_AZRUNE;
         request.gs1 = false;

@@ -21,21 +21,27 @@ constexpr unsigned Inf = std::numeric_limits<unsigned>::max() / 4;
 // latches through Upper or Mixed where no direct latch exists).
 constexpr unsigned latchBits[ModeCount][ModeCount] = {
     //  U   L   M   P   D
-    {0, 5, 5, 10, 5},     // Upper
-    {9, 0, 5, 10, 5},     // Lower: D/L U/L is shorter than M/L U/L
-    {5, 5, 0, 5, 10},     // Mixed
-    {5, 10, 10, 0, 10},   // Punct
-    {4, 9, 9, 14, 0},     // Digit
+    {0, 5, 5, 10, 5},   // Upper
+    {9, 0, 5, 10, 5},   // Lower: D/L U/L is shorter than M/L U/L
+    {5, 5, 0, 5, 10},   // Mixed
+    {5, 10, 10, 0, 10}, // Punct
+    {4, 9, 9, 14, 0},   // Digit
 };
 
-constexpr unsigned charBits(int mode) { return mode == Digit ? 4 : 5; }
+constexpr unsigned charBits(int mode) {
+    return mode == Digit ? 4 : 5;
+}
 // Bits of the P/S code from a mode (none from Punct itself).
-constexpr unsigned punctShiftBits(int mode) { return mode == Digit ? 4 : 5; }
+constexpr unsigned punctShiftBits(int mode) {
+    return mode == Digit ? 4 : 5;
+}
 
 constexpr bool hasCode(int c, int mode) {
     switch (mode) {
-    case Upper: return c == ' ' || (c >= 'A' && c <= 'Z');
-    case Lower: return c == ' ' || (c >= 'a' && c <= 'z');
+    case Upper:
+        return c == ' ' || (c >= 'A' && c <= 'Z');
+    case Lower:
+        return c == ' ' || (c >= 'a' && c <= 'z');
     case Mixed:
         return c == ' ' || (c >= 1 && c <= 13) || (c >= 27 && c <= 31) || c == '@' || c == '\\' || c == '^' ||
                c == '_' || c == '`' || c == '|' || c == '~' || c == 127;
@@ -43,7 +49,8 @@ constexpr bool hasCode(int c, int mode) {
         constexpr std::string_view punct = "\r!\"#$%&'()*+,-./:;<=>?[]{}";
         return c > 0 && c < 128 && punct.find(static_cast<char>(c)) != std::string_view::npos;
     }
-    case Digit: return c == ' ' || c == ',' || c == '.' || (c >= '0' && c <= '9');
+    case Digit:
+        return c == ' ' || c == ',' || c == '.' || (c >= '0' && c <= '9');
     }
     return false;
 }
@@ -57,7 +64,9 @@ constexpr std::array<unsigned char, 256> modeMasks = [] {
     return masks;
 }();
 
-bool inMode(int c, int mode) { return c >= 0 && c < 256 && (modeMasks[static_cast<std::size_t>(c)] >> mode) & 1; }
+bool inMode(int c, int mode) {
+    return c >= 0 && c < 256 && (modeMasks[static_cast<std::size_t>(c)] >> mode) & 1;
+}
 
 // The two-character codes of the punctuation mode: CR LF, ". ", ", ", ": ".
 bool isPunctPair(int a, int b) {
@@ -68,7 +77,8 @@ std::vector<int> tokens(std::string_view data, bool gs1) {
     std::vector<int> t;
     t.reserve(data.size() + 1);
     if (!gs1) {
-        for (unsigned char c : data) t.push_back(c);
+        for (unsigned char c : data)
+            t.push_back(c);
         return t;
     }
     t.push_back(Flg0);
@@ -95,7 +105,9 @@ struct State {
     std::array<std::array<unsigned, RunBuckets>, 3> run;
 };
 
-void lower(unsigned& slot, unsigned value) { slot = std::min(slot, value); }
+void lower(unsigned& slot, unsigned value) {
+    slot = std::min(slot, value);
+}
 
 } // namespace
 
@@ -104,7 +116,8 @@ unsigned aztecBitCount(std::string_view data, bool gs1) {
     const std::size_t n = t.size();
     State blank;
     blank.mode.fill(Inf);
-    for (auto& r : blank.run) r.fill(Inf);
+    for (auto& r : blank.run)
+        r.fill(Inf);
     // Transitions reach at most two positions ahead (the punctuation pairs), so three states roll along.
     std::array<State, 3> ring = {blank, blank, blank};
     auto at = [&ring](std::size_t i) -> State& { return ring[i % 3]; };
@@ -114,10 +127,12 @@ unsigned aztecBitCount(std::string_view data, bool gs1) {
         State& s = at(i);
         // A binary run may end anywhere; the encoder is back in the mode it shifted from.
         for (int r = 0; r < 3; ++r)
-            for (unsigned bits : s.run[r]) lower(s.mode[r], bits);
+            for (unsigned bits : s.run[r])
+                lower(s.mode[r], bits);
         std::array<unsigned, ModeCount> latched = s.mode;
         for (int from = 0; from < ModeCount; ++from)
-            for (int to = 0; to < ModeCount; ++to) lower(latched[to], s.mode[from] + latchBits[from][to]);
+            for (int to = 0; to < ModeCount; ++to)
+                lower(latched[to], s.mode[from] + latchBits[from][to]);
         s.mode = latched;
         if (i == n) break;
 
@@ -150,7 +165,8 @@ unsigned aztecBitCount(std::string_view data, bool gs1) {
         s = blank; // becomes position i + 3
     }
     unsigned best = Inf;
-    for (unsigned bits : at(n).mode) best = std::min(best, bits);
+    for (unsigned bits : at(n).mode)
+        best = std::min(best, bits);
     return best;
 }
 

@@ -11,9 +11,9 @@ namespace etiqora {
 // What the library is asked for. The option fields keep libzint's meanings for the one symbology.
 struct ZintRequest {
     int symbology = 0;
-    int option2 = 0;     // Aztec: layer count (1-4 compact, 5-36 full); Data Matrix: size number
-    int option3 = 0;     // Data Matrix: 100 square sizes only, 101 DMRE sizes allowed
-    bool gs1 = false;    // input mode GS1
+    int option2 = 0;      // Aztec: layer count (1-4 compact, 5-36 full); Data Matrix: size number
+    int option3 = 0;      // Data Matrix: 100 square sizes only, 101 DMRE sizes allowed
+    bool gs1 = false;     // input mode GS1
     int quarterTurns = 0; // the library turns its raster clockwise by this many quarter turns
 };
 

@@ -99,6 +99,21 @@ TEST(AztecDraw, FailuresDrawTheErrorSymbolWithACross) {
     }
 }
 
+// A module size read from a file may be anything a byte holds: the symbol is clipped to the label.
+TEST(AztecDraw, HugeModulesAreClippedToTheLabel) {
+    Bitmap label(300, 300);
+    const std::string data(600, 'Q');
+    auto modules = encodeAztec(data, 0, false);
+    ASSERT_TRUE(modules);
+    auto result = drawAztecSymbol(label, -100, -50, {0, 255, false, false}, std::string_view(data));
+    EXPECT_FALSE(result.cross);
+    EXPECT_EQ(result.width, modules->width() * 255);
+    // Label dot (x, y) shows module ((x + 100) / 255, (y + 50) / 255).
+    for (int y = 0; y < 300; y += 7)
+        for (int x = 0; x < 300; x += 7)
+            ASSERT_EQ(label.pixel(x, y), modules->pixel((x + 100) / 255, (y + 50) / 255)) << x << "," << y;
+}
+
 TEST(AztecDraw, RuneIsDrawn) {
     Bitmap label(100, 100);
     auto result = drawAztecSymbol(label, 0, 0, {300, 2, true, false}, std::string_view("255"));

@@ -30,9 +30,22 @@ ErrorCross errorCrossFor(int x, int y, int w, int h) {
 }
 
 void drawModules(Bitmap& label, const Bitmap& modules, int x, int y, int moduleSize, bool inverse) {
-    Bitmap dots = modules.scaled(moduleSize, moduleSize);
-    if (inverse) dots.fillRect(0, 0, dots.width(), dots.height(), RasterOp::Invert);
-    label.blit(dots, x, y, RasterOp::Ink);
+    // Runs of inked modules are filled straight into the label, clipped there: a module size read from a
+    // file may make the symbol far larger than the label, and no scaled copy of it is ever made.
+    for (int my = 0; my < modules.height(); ++my) {
+        const int top = y + my * moduleSize;
+        if (top >= label.height() || top + moduleSize <= 0) continue;
+        for (int mx = 0; mx < modules.width();) {
+            if (modules.pixel(mx, my) == inverse) {
+                ++mx;
+                continue;
+            }
+            int end = mx + 1;
+            while (end < modules.width() && modules.pixel(end, my) != inverse) ++end;
+            label.fillRect(x + mx * moduleSize, top, (end - mx) * moduleSize, moduleSize, RasterOp::Ink);
+            mx = end;
+        }
+    }
 }
 
 SymbolDrawResult drawAztecSymbol(Bitmap& label, int x, int y, const AztecFields& fields,

@@ -88,4 +88,50 @@ TEST(DataMatrixFigure, FailedExpansionDrawsTheErrorSymbol) {
     EXPECT_EQ(test::decodeBitmap(cut(fx.label, 16, 8, w, w)).text, "DataMatrix Error!!!");
 }
 
+TEST(SymbolFigures, DataIsExpandedWithByteEscapesAndFields) {
+    Fixture fx;
+    VariableSlot& v0 = fx.document.variables.variables[0];
+    v0.setValue("XY");
+    v0.length = 2;
+    Figure aztec;
+    aztec.kind = FigureKind::Aztec;
+    aztec.payload.set(aztec_fields::moduleSize, std::uint8_t{3});
+    // A byte escape (BEL; zxing leaves a group separator out of the bytes it reports) and a variable.
+    aztec.data = "\"A\\07B\"V00";
+    drawAztecFigure(aztec, fx.context);
+    EXPECT_TRUE(fx.context.errorCrosses.empty());
+    const int size = aztec.payload.get(aztec_fields::size);
+    EXPECT_EQ(test::decodeBitmap(cut(fx.label, 16, 8, size, size)).bytes, std::string("A\x07"
+                                                                                      "BXY"));
+
+    Fixture fx2;
+    Figure matrix;
+    matrix.kind = FigureKind::DataMatrix;
+    matrix.payload.set(data_matrix_fields::moduleSize, std::uint8_t{3});
+    matrix.data = "\"LOT \"";
+    fx2.document.variables.counters[1].setValue("0042");
+    fx2.document.variables.counters[1].length = 4;
+    matrix.data += "C1";
+    drawDataMatrixFigure(matrix, fx2.context);
+    EXPECT_TRUE(fx2.context.errorCrosses.empty());
+    const int w = matrix.payload.get(data_matrix_fields::width),
+              h = matrix.payload.get(data_matrix_fields::height);
+    EXPECT_EQ(test::decodeBitmap(cut(fx2.label, 16, 8, w, h)).text, "LOT 0042");
+}
+
+TEST(SymbolFigures, MalformedDataDrawsTheErrorSymbol) {
+    for (FigureKind kind : {FigureKind::Aztec, FigureKind::DataMatrix}) {
+        Fixture fx;
+        Figure figure;
+        figure.kind = kind;
+        figure.data = "\"A\" \"B\""; // a blank between two literals
+        if (kind == FigureKind::Aztec) {
+            drawAztecFigure(figure, fx.context);
+        } else {
+            drawDataMatrixFigure(figure, fx.context);
+        }
+        EXPECT_EQ(fx.context.errorCrosses.size(), 1u);
+    }
+}
+
 } // namespace

@@ -41,7 +41,8 @@ void drawModules(Bitmap& label, const Bitmap& modules, int x, int y, int moduleS
                 continue;
             }
             int end = mx + 1;
-            while (end < modules.width() && modules.pixel(end, my) != inverse) ++end;
+            while (end < modules.width() && modules.pixel(end, my) != inverse)
+                ++end;
             label.fillRect(x + mx * moduleSize, top, (end - mx) * moduleSize, moduleSize, RasterOp::Ink);
             mx = end;
         }

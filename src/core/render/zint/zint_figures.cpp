@@ -2,6 +2,8 @@
 #include "render/zint/zint_figures.h"
 
 #include "render/zint/zint_draw.h"
+#include "text/data_fields.h"
+#include "text/document_fields.h"
 
 namespace etiqora {
 
@@ -12,7 +14,24 @@ void finish(Figure& figure, RenderContext& context, const SymbolDrawResult& resu
     if (result.cross) context.errorCrosses.push_back(*result.cross);
 }
 
+// The figure's data expanded for a symbol; empty when the expansion failed.
+std::optional<std::string> expandedSymbolData(const Figure& figure, const RenderContext& context) {
+    ExpandedBytes expanded = expandFields(figure.data, true, fieldSourcesOf(context.document, context.clock));
+    if (expanded.failed) return std::nullopt;
+    return std::move(expanded.text);
+}
+
 } // namespace
+
+void drawAztecFigure(Figure& figure, RenderContext& context) {
+    const auto data = expandedSymbolData(figure, context);
+    drawAztecFigure(figure, context, data ? std::optional<std::string_view>(*data) : std::nullopt);
+}
+
+void drawDataMatrixFigure(Figure& figure, RenderContext& context) {
+    const auto data = expandedSymbolData(figure, context);
+    drawDataMatrixFigure(figure, context, data ? std::optional<std::string_view>(*data) : std::nullopt);
+}
 
 void drawAztecFigure(Figure& figure, RenderContext& context, std::optional<std::string_view> expandedData) {
     namespace f = aztec_fields;

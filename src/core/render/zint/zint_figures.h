@@ -16,4 +16,9 @@ void drawAztecFigure(Figure& figure, RenderContext& context, std::optional<std::
 void drawDataMatrixFigure(Figure& figure, RenderContext& context,
                           std::optional<std::string_view> expandedData);
 
+// The render pass's entry points: expand the figure's data (byte escapes allowed) with the document's
+// variables, counters and formats and the context's clock, then draw as above.
+void drawAztecFigure(Figure& figure, RenderContext& context);
+void drawDataMatrixFigure(Figure& figure, RenderContext& context);
+
 } // namespace etiqora

@@ -89,7 +89,8 @@ TEST(AztecBits, ShortestEncodingLengths) {
         {std::string(40, '\xFF'), false, 340}, // two short runs (31 + 9) beat one long one (341)
         {"ABCDEFGHIJKLMNOPQRST", false, 100},
         {"[01]12", true, 33},      // D/L, P/S FLG(0), four digits
-        {"[01]12[10]A", true, 62}, // ... P/S FLG(0), two digits, U/S A
+        {"[01]12[10]A", true, 50}, // AI 01 has a fixed length: no FNC1 before AI 10; U/S A
+        {"[10]12[01]A", true, 62}, // AI 10 has not: P/S FLG(0) before AI 01
     };
     for (const auto& c : cases)
         EXPECT_EQ(aztecBitCount(c.data, c.gs1), c.bits) << c.data;

@@ -73,6 +73,15 @@ bool isPunctPair(int a, int b) {
     return (a == '\r' && b == '\n') || ((a == '.' || a == ',' || a == ':') && b == ' ');
 }
 
+// GS1 element strings whose AI starts with these two digits have a predefined length and need no FNC1
+// separator after them (GS1 General Specifications, figure 7.8.4-2).
+bool predefinedLength(std::string_view ai) {
+    if (ai.size() < 2) return false;
+    const int prefix = (ai[0] - '0') * 10 + (ai[1] - '0');
+    return (prefix >= 0 && prefix <= 4) || (prefix >= 11 && prefix <= 20) || prefix == 23 ||
+           (prefix >= 31 && prefix <= 36) || prefix == 41;
+}
+
 std::vector<int> tokens(std::string_view data, bool gs1) {
     std::vector<int> t;
     t.reserve(data.size() + 1);
@@ -81,14 +90,18 @@ std::vector<int> tokens(std::string_view data, bool gs1) {
             t.push_back(c);
         return t;
     }
+    // A GS1 message starts with FNC1; each element string of variable length is ended by one unless it is
+    // the last.
     t.push_back(Flg0);
-    bool first = true;
-    for (unsigned char c : data) {
+    std::string_view previousAi;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const char c = data[i];
         if (c == '[') {
-            if (!first) t.push_back(Flg0);
-            first = false;
+            const std::size_t close = data.find(']', i);
+            if (!previousAi.empty() && !predefinedLength(previousAi)) t.push_back(Flg0);
+            previousAi = data.substr(i + 1, close == std::string_view::npos ? 0 : close - i - 1);
         } else if (c != ']') {
-            t.push_back(c);
+            t.push_back(static_cast<unsigned char>(c));
         }
     }
     return t;

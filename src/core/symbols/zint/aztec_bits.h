@@ -7,8 +7,8 @@ namespace etiqora {
 
 // Bits of the shortest high-level encoding of `data` in the five character modes, punctuation pairs,
 // shifts and binary shift, before bit stuffing. With `gs1` the data is in libzint's GS1 form ("[01]...");
-// the brackets are dropped and each AI after the first is counted with an FNC1 (FLG(0)) before it, as is
-// the leading FNC1 of a GS1 message. An upper bound there, since fixed-length AIs need no separator.
+// the brackets are dropped, the message starts with FNC1 (FLG(0)) and an FNC1 separates an element string of
+// variable length from the next.
 unsigned aztecBitCount(std::string_view data, bool gs1 = false);
 
 } // namespace etiqora

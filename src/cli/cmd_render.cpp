@@ -7,6 +7,7 @@
 #include "render/data_dir.h"
 #include "render/render_png.h"
 #include "render/screen_fonts.h"
+#include "render/truetype/truetype_fonts.h"
 
 #if __has_include("document/label_file.h")
 #include "document/label_file.h"
@@ -98,6 +99,8 @@ int runRender(const Args& args) {
     return 1;
 #endif
 
+    TrueTypeFonts trueTypeFonts(dataDirectory() + "/fonts");
+    options.trueTypeFonts = &trueTypeFonts;
     const RenderPngResult r = renderToPng(document, fonts, options, output);
     if (!r.written) {
         std::fprintf(stderr, "etiqora-cli render: %s\n", r.error.c_str());

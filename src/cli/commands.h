@@ -9,6 +9,8 @@ namespace etiqora::cli {
 using Args = std::vector<std::string>;
 
 int runVersion(const Args& args);
+int runInfo(const Args& args);
+int runConvert(const Args& args);
 int runRender(const Args& args);
 
 } // namespace etiqora::cli

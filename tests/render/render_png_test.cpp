@@ -92,4 +92,18 @@ TEST(RenderCli, MissingOrInvalidArgumentsFailWithAMessage) {
     EXPECT_EQ(runCli("render a.vlb -o b.png --zoom 0", errors), 2);
 }
 
+TEST(RenderCli, RendersALabelFile) {
+    const auto out = (std::filesystem::temp_directory_path() / "etiqora_cli_render_sample.png").string();
+    std::string errors;
+    ASSERT_EQ(runCli("render " + fixture("sample.vlb") + " -o " + out + " --zoom 2", errors), 0) << errors;
+    const auto png = readFile(out);
+    ASSERT_GT(png.size(), 33u);
+    EXPECT_EQ(be32(png, 16), 2 * 400u); // the fixture's label is 400 x 300 dots
+    EXPECT_EQ(be32(png, 20), 2 * 300u);
+    std::filesystem::remove(out);
+    // A file that is not a label file.
+    EXPECT_EQ(runCli("render " + fixture("make_sample_label.py") + " -o " + out, errors), 1);
+    EXPECT_NE(errors.find("not a label file"), std::string::npos) << errors;
+}
+
 } // namespace etiqora::test

@@ -1,7 +1,11 @@
 // The render pass and its one dispatch by figure kind.
 #include "render/render_pass.h"
 
+#include "render/pictures/picture_draw.h"
+#include "render/shapes/shapes.h"
 #include "render/text_draw.h"
+#include "render/truetype/truetype_figure.h"
+#include "render/zint/zint_figures.h"
 
 namespace etiqora {
 
@@ -24,16 +28,12 @@ int renderLabel(RenderContext& ctx) {
             ctx.graphicsOutput = nullptr;
             // drawBarcodeFigure(figure, ctx);  (linear barcodes)
             break;
-        case FigureKind::Bar:
-        case FigureKind::Line:
-        case FigureKind::Box:
-        case FigureKind::RoundBox:
-        case FigureKind::Ellipse:
-            // drawShapeFigure(figure, ctx);  (shapes)
-            break;
-        case FigureKind::Picture:
-            // drawPictureFigure(figure, ctx);  (pictures)
-            break;
+        case FigureKind::Bar: drawBarFigure(figure, ctx); break;
+        case FigureKind::Line: drawLineFigure(figure, ctx); break;
+        case FigureKind::Box: drawBoxFigure(figure, ctx); break;
+        case FigureKind::RoundBox: drawRoundBoxFigure(figure, ctx); break;
+        case FigureKind::Ellipse: drawEllipseFigure(figure, ctx); break;
+        case FigureKind::Picture: drawPictureFigure(figure, ctx); break;
         case FigureKind::DownloadedFont:
             continue; // never drawn and not counted
         case FigureKind::Pdf417:
@@ -42,15 +42,10 @@ int renderLabel(RenderContext& ctx) {
         case FigureKind::QrCode:
             // drawQrCodeFigure(figure, ctx);
             break;
-        case FigureKind::Aztec:
-        case FigureKind::DataMatrix:
-            // When encoding fails the renderer draws its error symbol and then adds the red cross
-            // (x + 3, y + 3)-(x + w - 6, y + h - 6), pen width 3, to ctx.errorCrosses:
-            // drawZintFigure(figure, ctx);
-            break;
-        case FigureKind::TrueTypeText:
-            // drawTrueTypeTextFigure(figure, ctx);  (stores its extent in the figure)
-            break;
+        // When encoding fails these draw their error symbol and add the red cross to ctx.errorCrosses.
+        case FigureKind::Aztec: drawAztecFigure(figure, ctx); break;
+        case FigureKind::DataMatrix: drawDataMatrixFigure(figure, ctx); break;
+        case FigureKind::TrueTypeText: drawTrueTypeTextFigure(figure, ctx); break;
         }
         ++ctx.drawnCount;
     }

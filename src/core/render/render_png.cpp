@@ -50,6 +50,7 @@ RenderPngResult renderToPng(LabelDocument& document, const ScreenFonts& fonts,
     ctx.settings.eastAsianFont = fonts.eastAsianFont();
     ctx.settings.highestResidentFont = fonts.highestResidentFont();
     ctx.clock = options.clock;
+    ctx.trueTypeFonts = options.trueTypeFonts;
     result.drawnCount = renderLabel(ctx);
     const std::vector<std::uint8_t> png = options.overlays
                                               ? encodePng(overlayImage(ctx, zoom))

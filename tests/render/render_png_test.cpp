@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 #include "render/render_png.h"
 #include "render_fixture.h"
 
@@ -23,7 +25,10 @@ std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t at) {
 
 // Runs the command line with its error output in a file; returns the exit status.
 int runCli(const std::string& arguments, std::string& errors) {
-    const auto errFile = std::filesystem::temp_directory_path() / "etiqora_cli_render_err.txt";
+    // ctest runs the cases as parallel processes: one file per process and call.
+    static int calls = 0;
+    const auto errFile = std::filesystem::temp_directory_path() /
+                         ("etiqora_cli_render_err_" + std::to_string(::getpid()) + "_" + std::to_string(++calls) + ".txt");
     const std::string command = cliPath() + " " + arguments + " 2>" + errFile.string();
     const int status = std::system(command.c_str());
     const auto bytes = readFile(errFile.string());
@@ -84,7 +89,7 @@ TEST_F(RenderTest, OverlaysShowCrossesAndMarginsBesideTheDots) {
 
 TEST(RenderCli, MissingOrInvalidArgumentsFailWithAMessage) {
     std::string errors;
-    EXPECT_NE(runCli("render /nonexistent/label.vlb -o /tmp/etiqora_never.png", errors), 0);
+    EXPECT_EQ(runCli("render /nonexistent/label.vlb -o /tmp/etiqora_never.png", errors), 1);
     EXPECT_NE(errors.find("/nonexistent/label.vlb"), std::string::npos) << errors;
     EXPECT_FALSE(std::filesystem::exists("/tmp/etiqora_never.png"));
     EXPECT_EQ(runCli("render", errors), 2);
@@ -93,7 +98,8 @@ TEST(RenderCli, MissingOrInvalidArgumentsFailWithAMessage) {
 }
 
 TEST(RenderCli, RendersALabelFile) {
-    const auto out = (std::filesystem::temp_directory_path() / "etiqora_cli_render_sample.png").string();
+    const auto out = (std::filesystem::temp_directory_path() /
+                      ("etiqora_cli_render_sample_" + std::to_string(::getpid()) + ".png")).string();
     std::string errors;
     ASSERT_EQ(runCli("render " + fixture("sample.vlb") + " -o " + out + " --zoom 2", errors), 0) << errors;
     const auto png = readFile(out);

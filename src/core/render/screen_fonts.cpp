@@ -83,6 +83,7 @@ bool ScreenFonts::setEastAsianBytes(int setting, const std::vector<std::uint8_t>
     eastAsianFont_ = 0;
     eastAsianIndex_.clear();
     eastAsianArea_.clear();
+    eastAsianAreaLost_ = false;
     const char* magic = eastAsianMagic(setting);
     if (!magic || bytes.size() < EastAsianMagicSize ||
         std::memcmp(bytes.data(), magic, EastAsianMagicSize) != 0)
@@ -106,6 +107,7 @@ FontLoadReport ScreenFonts::loadEastAsianFont(int setting, const std::string& di
     eastAsianFont_ = 0;
     eastAsianIndex_.clear();
     eastAsianArea_.clear();
+    eastAsianAreaLost_ = false;
     const std::string screenFont = directory + "/QL_Editor.fnt";
     if (!std::filesystem::exists(screenFont)) return cannotOpen(screenFont, setting);
 
@@ -144,7 +146,8 @@ FontLoadReport ScreenFonts::loadEastAsianFont(int setting, const std::string& di
         try {
             eastAsianArea_.resize(static_cast<std::size_t>(size) - EastAsianGlyphAreaOffset);
         } catch (const std::bad_alloc&) {
-            eastAsianArea_.clear(); // East Asian codes then draw as empty cells
+            eastAsianArea_.clear();
+            eastAsianAreaLost_ = true; // East Asian codes then draw as empty cells
         }
         in.clear();
         in.seekg(static_cast<std::streamoff>(EastAsianGlyphAreaOffset));
@@ -197,6 +200,8 @@ std::uint16_t ScreenFonts::eastAsianGlyphNumberOf(std::uint16_t code) const {
 GlyphBits ScreenFonts::eastAsianGlyph(std::uint16_t code) const {
     const std::uint16_t glyph = eastAsianGlyphNumberOf(code);
     if (glyph == NoScreenGlyph) return {};
+    static const std::uint8_t blank[EastAsianGlyphBytes] = {};
+    if (eastAsianAreaLost_) return {blank, 24, 24, 3};
     const std::size_t at = static_cast<std::size_t>(glyph) * EastAsianGlyphBytes;
     if (at + EastAsianGlyphBytes > eastAsianArea_.size()) return {};
     return {eastAsianArea_.data() + at, 24, 24, 3};

@@ -63,6 +63,7 @@ private:
     int eastAsianFont_ = 0;
     std::vector<std::uint16_t> eastAsianIndex_;
     std::vector<std::uint8_t> eastAsianArea_;
+    bool eastAsianAreaLost_ = false; // the glyph area could not be allocated
 };
 
 } // namespace etiqora

@@ -270,9 +270,11 @@ void TextDrawer::drawCell(const Glyph& glyph, int penX, int penY) {
     const int w = b.width, g = b.rows;
     if (w * h_ > MaxCellDots || g * v_ > MaxCellDots) return;
 
-    // The unmagnified cell: one blank dot around the glyph (a downloaded glyph has no bottom row, a
-    // proportional one neither the left column nor the top row, so joined letters touch).
-    const bool proportional = glyph.source == Source::Proportional;
+    // The unmagnified cell: one blank dot around the glyph (a downloaded glyph has no bottom row). On the
+    // label a proportional glyph loses the left column and the top row, so joined letters touch; the
+    // graphics emitter receives the whole cell.
+    const bool graphics = static_cast<bool>(ctx_.graphicsOutput);
+    const bool proportional = glyph.source == Source::Proportional && !graphics;
     const int left = proportional ? 0 : 1, top = proportional ? 0 : 1;
     const int cellW = proportional ? w : w + 2;
     const int cellH = glyph.source == Source::Downloaded || proportional ? g + 1 : g + 2;
@@ -307,7 +309,6 @@ void TextDrawer::drawCell(const Glyph& glyph, int penX, int penY) {
 
     // In graphics-output mode the rows go to the emitter magnified horizontally, 0 = ink, and the
     // inverse style does not apply.
-    const bool graphics = static_cast<bool>(ctx_.graphicsOutput);
     const bool inverse = (style_ & 1) != 0 && !graphics;
     const int bytesPerRow = (W + 7) / 8;
     const int stride = std::max(64, bytesPerRow);

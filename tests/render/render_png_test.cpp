@@ -27,8 +27,9 @@ std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t at) {
 int runCli(const std::string& arguments, std::string& errors) {
     // ctest runs the cases as parallel processes: one file per process and call.
     static int calls = 0;
-    const auto errFile = std::filesystem::temp_directory_path() /
-                         ("etiqora_cli_render_err_" + std::to_string(::getpid()) + "_" + std::to_string(++calls) + ".txt");
+    const auto errFile =
+        std::filesystem::temp_directory_path() /
+        ("etiqora_cli_render_err_" + std::to_string(::getpid()) + "_" + std::to_string(++calls) + ".txt");
     const std::string command = cliPath() + " " + arguments + " 2>" + errFile.string();
     const int status = std::system(command.c_str());
     const auto bytes = readFile(errFile.string());
@@ -99,7 +100,8 @@ TEST(RenderCli, MissingOrInvalidArgumentsFailWithAMessage) {
 
 TEST(RenderCli, RendersALabelFile) {
     const auto out = (std::filesystem::temp_directory_path() /
-                      ("etiqora_cli_render_sample_" + std::to_string(::getpid()) + ".png")).string();
+                      ("etiqora_cli_render_sample_" + std::to_string(::getpid()) + ".png"))
+                         .string();
     std::string errors;
     ASSERT_EQ(runCli("render " + fixture("sample.vlb") + " -o " + out + " --zoom 2", errors), 0) << errors;
     const auto png = readFile(out);

@@ -25,9 +25,20 @@ TEST_F(RenderTest, SampleSheet) {
     EXPECT_GT(label.countBlack(), 1000);
 }
 
-} // namespace etiqora::test
-
-namespace etiqora::test {
+TEST_F(RenderTest, LettersOfEveryResidentFontAreDistinct) {
+    for (int font = 0; font <= 6; ++font) {
+        std::vector<Bitmap> letters;
+        for (const char* data : {"\"A\"", "\"B\"", "\"C\""}) {
+            label.clear();
+            drawText(ctx, text(10, 60, font, data));
+            EXPECT_GT(label.countBlack(), 10) << "font " << font << " " << data;
+            letters.push_back(label);
+        }
+        EXPECT_NE(letters[0], letters[1]) << font;
+        EXPECT_NE(letters[1], letters[2]) << font;
+        EXPECT_NE(letters[0], letters[2]) << font;
+    }
+}
 
 TEST_F(RenderTest, SampleSheetScripts) {
     useFonts(1);

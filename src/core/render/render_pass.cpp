@@ -28,12 +28,24 @@ int renderLabel(RenderContext& ctx) {
             ctx.graphicsOutput = nullptr;
             // drawBarcodeFigure(figure, ctx);  (linear barcodes)
             break;
-        case FigureKind::Bar: drawBarFigure(figure, ctx); break;
-        case FigureKind::Line: drawLineFigure(figure, ctx); break;
-        case FigureKind::Box: drawBoxFigure(figure, ctx); break;
-        case FigureKind::RoundBox: drawRoundBoxFigure(figure, ctx); break;
-        case FigureKind::Ellipse: drawEllipseFigure(figure, ctx); break;
-        case FigureKind::Picture: drawPictureFigure(figure, ctx); break;
+        case FigureKind::Bar:
+            drawBarFigure(figure, ctx);
+            break;
+        case FigureKind::Line:
+            drawLineFigure(figure, ctx);
+            break;
+        case FigureKind::Box:
+            drawBoxFigure(figure, ctx);
+            break;
+        case FigureKind::RoundBox:
+            drawRoundBoxFigure(figure, ctx);
+            break;
+        case FigureKind::Ellipse:
+            drawEllipseFigure(figure, ctx);
+            break;
+        case FigureKind::Picture:
+            drawPictureFigure(figure, ctx);
+            break;
         case FigureKind::DownloadedFont:
             continue; // never drawn and not counted
         case FigureKind::Pdf417:
@@ -43,9 +55,15 @@ int renderLabel(RenderContext& ctx) {
             // drawQrCodeFigure(figure, ctx);
             break;
         // When encoding fails these draw their error symbol and add the red cross to ctx.errorCrosses.
-        case FigureKind::Aztec: drawAztecFigure(figure, ctx); break;
-        case FigureKind::DataMatrix: drawDataMatrixFigure(figure, ctx); break;
-        case FigureKind::TrueTypeText: drawTrueTypeTextFigure(figure, ctx); break;
+        case FigureKind::Aztec:
+            drawAztecFigure(figure, ctx);
+            break;
+        case FigureKind::DataMatrix:
+            drawDataMatrixFigure(figure, ctx);
+            break;
+        case FigureKind::TrueTypeText:
+            drawTrueTypeTextFigure(figure, ctx);
+            break;
         }
         ++ctx.drawnCount;
     }

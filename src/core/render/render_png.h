@@ -15,7 +15,7 @@ struct RenderPngOptions {
     int zoom = 1;          // each dot becomes zoom x zoom pixels (1..16)
     bool overlays = false; // RGB picture with the error crosses (red) and the margin lines (green)
     RenderMode mode = RenderMode::Screen;
-    std::function<std::tm()> clock; // for date and time fields; the computer's clock when empty
+    std::function<std::tm()> clock;         // for date and time fields; the computer's clock when empty
     TrueTypeFonts* trueTypeFonts = nullptr; // for TrueType text figures (drawn with extent 0 without)
 };
 

@@ -123,32 +123,42 @@ TEST_F(RenderTest, MultipliersMagnifyTheCell) {
 
 TEST_F(RenderTest, RotationsTurnTheTextAboutItsAnchor) {
     resize(400, 400);
-    TextParams p = text(200, 200, 1, "\"Rot\"");
-    const int extent = drawText(ctx, p);
-    const Bitmap upright = cropToInk(label);
-    const int S = fixedSets[1].shift, H = fixedSets[1].height + 2;
-    for (int r = 1; r <= 3; ++r) {
+    struct Case {
+        int font, style, xMul, yMul;
+    };
+    const Case cases[] = {{1, 0, 1, 1}, {3, 3, 2, 3}, {5, 2, 1, 2}};
+    for (const Case& c : cases) {
         label.clear();
-        p.rotation = r;
-        EXPECT_EQ(drawText(ctx, p), extent);
-        EXPECT_EQ(cropToInk(label), upright.rotated(r)) << "rotation " << r;
-        const Box box = inkBox(label);
-        switch (r) {
-        case 1: // to the left of x, downwards from y
-            EXPECT_LE(box.right, 200 + S + 1);
-            EXPECT_GE(box.left, 200 + S - H + 1);
-            EXPECT_GE(box.top, 200);
-            EXPECT_LE(box.bottom, 200 + extent);
-            break;
-        case 2:
-            EXPECT_LE(box.right, 201);
-            EXPECT_GE(box.left, 201 - extent);
-            break;
-        default:
-            EXPECT_LE(box.bottom, 201);
-            EXPECT_GE(box.top, 201 - extent);
-            EXPECT_GE(box.left, 200 - S);
-            break;
+        TextParams p = text(200, 200, c.font, "\"Rot\"");
+        p.style = c.style;
+        p.xMul = c.xMul;
+        p.yMul = c.yMul;
+        const int extent = drawText(ctx, p);
+        const Bitmap upright = cropToInk(label);
+        const int S = fixedSets[c.font].shift * c.yMul, H = (fixedSets[c.font].height + 2) * c.yMul;
+        for (int r = 1; r <= 3; ++r) {
+            label.clear();
+            p.rotation = r;
+            EXPECT_EQ(drawText(ctx, p), extent);
+            EXPECT_EQ(cropToInk(label), upright.rotated(r)) << "font " << c.font << " rotation " << r;
+            const Box box = inkBox(label);
+            switch (r) {
+            case 1: // to the left of x, downwards from y
+                EXPECT_LE(box.right, 200 + S + 1);
+                EXPECT_GE(box.left, 200 + S - H + 1);
+                EXPECT_GE(box.top, 200);
+                EXPECT_LE(box.bottom, 200 + extent);
+                break;
+            case 2:
+                EXPECT_LE(box.right, 201);
+                EXPECT_GE(box.left, 201 - extent);
+                break;
+            default:
+                EXPECT_LE(box.bottom, 201);
+                EXPECT_GE(box.top, 201 - extent);
+                EXPECT_GE(box.left, 200 - S);
+                break;
+            }
         }
     }
 }

@@ -402,9 +402,12 @@ void TextDrawer::drawCell(const Glyph& glyph, int penX, int penY) {
         if (fx > 1) {
             std::fill(magnified_.begin(), magnified_.begin() + magnifiedWords, 0);
             for (int k = 0; k < RowWords; ++k)
-                for (Bitmap::Word word = bits[k]; word; word &= word - 1) {
-                    const int x = k * 64 + std::countr_zero(word);
-                    setSpan(magnified_.data(), x * fx, (x + 1) * fx);
+                for (Bitmap::Word word = bits[k]; word;) {
+                    // One span per run of ink.
+                    const int start = std::countr_zero(word);
+                    const int run = std::countr_one(word >> start);
+                    setSpan(magnified_.data(), (k * 64 + start) * fx, (k * 64 + start + run) * fx);
+                    word = start + run >= 64 ? 0 : word & (~Bitmap::Word{0} << (start + run));
                 }
             row = magnified_.data();
         }

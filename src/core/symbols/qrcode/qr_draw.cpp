@@ -1,0 +1,53 @@
+// Module squares into the 1-bit label, and the QrCode figure's step of the render pass.
+#include "symbols/qrcode/qr_draw.h"
+
+#include "document/figure.h"
+#include "render/render_context.h"
+#include "symbols/qrcode/qr_encoder.h"
+
+namespace etiqora {
+
+void drawQrSymbol(const QrSymbol& symbol, int moduleSize, Bitmap& target, int x, int y) {
+    int n = symbol.size;
+    for (int row = 0; row < n; ++row) {
+        const std::uint8_t* m = symbol.modules.data() + static_cast<std::size_t>(row) * n;
+        for (int col = 0; col < n;) {
+            if (!m[col]) {
+                ++col;
+                continue;
+            }
+            int end = col + 1;
+            while (end < n && m[end]) ++end;
+            target.fillRect(x + col * moduleSize, y + row * moduleSize, (end - col) * moduleSize, moduleSize,
+                            RasterOp::Ink);
+            col = end;
+        }
+    }
+}
+
+int drawQrCode(std::string_view data, const QrOptions& options, int moduleSize, Bitmap& target, int x, int y,
+               QrError* error) {
+    QrSymbol symbol;
+    QrError e = moduleSize < 1 ? QrError::BadVersion : encodeQr(data, options, symbol);
+    if (error) *error = e;
+    if (e != QrError::None) return 0;
+    drawQrSymbol(symbol, moduleSize, target, x, y);
+    return symbol.size * moduleSize;
+}
+
+void drawQrCodeFigure(Figure& figure, RenderContext& context) {
+    namespace f = qr_code_fields;
+    const FigurePayload& p = figure.payload;
+    QrOptions options;
+    options.model = static_cast<QrModel>(p.get(f::model));
+    options.ecLevel = static_cast<QrEcLevel>(p.get(f::ecLevel));
+    options.version = p.get(f::version);
+    // TODO(data fields): expand the data with byte escapes allowed once the data-field expansion is in
+    // the core; until then the stored bytes are encoded as they stand.
+    const std::string& data = figure.data;
+    int size = drawQrCode(data, options, p.get(f::moduleSize), context.label, p.get(f::x) + context.originX(),
+                          p.get(f::y) + context.originY());
+    if (size > 0) figure.payload.set(f::size, static_cast<std::uint16_t>(size));
+}
+
+} // namespace etiqora

@@ -1,0 +1,203 @@
+// Every Model 2 and Micro QR symbol we draw is read back by zxing-cpp to exactly the input bytes.
+#include <gtest/gtest.h>
+
+#define ZX_USE_UTF8 1
+#include <ZXing/ReadBarcode.h>
+
+#include <string>
+#include <vector>
+
+#include "raster/bitmap.h"
+#include "support/decode.h"
+#include "symbols/qrcode/qr_draw.h"
+#include "symbols/qrcode/qr_encoder.h"
+
+namespace etiqora {
+namespace {
+
+struct Read {
+    bool ok = false;
+    std::string bytes;
+    std::string ecLevel;
+};
+
+// zxing-cpp on the pure symbol: 2 pixels per module and a quiet zone of 4 modules.
+Read readPure(const QrSymbol& s, bool micro) {
+    const int scale = 2, quiet = 4 * scale;
+    int w = s.size * scale + 2 * quiet;
+    std::vector<unsigned char> grey(static_cast<std::size_t>(w) * w, 255);
+    for (int y = 0; y < s.size; ++y)
+        for (int x = 0; x < s.size; ++x)
+            if (s.dark(x, y))
+                for (int dy = 0; dy < scale; ++dy)
+                    for (int dx = 0; dx < scale; ++dx)
+                        grey[static_cast<std::size_t>(quiet + y * scale + dy) * w + quiet + x * scale + dx] = 0;
+    ZXing::DecodeHints hints;
+    hints.setIsPure(true);
+    hints.setFormats(micro ? ZXing::BarcodeFormat::MicroQRCode : ZXing::BarcodeFormat::QRCode);
+    ZXing::Result r = ZXing::ReadBarcode({grey.data(), w, w, ZXing::ImageFormat::Lum}, hints);
+    Read out;
+    out.ok = r.isValid();
+    if (!out.ok) return out;
+    out.bytes.assign(r.bytes().begin(), r.bytes().end());
+    out.ecLevel = r.ecLevel();
+    return out;
+}
+
+std::string repeatTo(const std::string& unit, std::size_t length) {
+    std::string s;
+    while (s.size() < length) s += unit;
+    s.resize(length);
+    return s;
+}
+
+std::string binaryBytes(std::size_t length, unsigned seed) {
+    std::string s(length, '\0');
+    for (auto& c : s) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>(seed >> 16);
+    }
+    return s;
+}
+
+// Shift JIS Kanji pairs from both ranges of Kanji mode.
+std::string kanji(std::size_t pairs) {
+    static const unsigned char codes[][2] = {{0x93, 0x5F}, {0x82, 0xA0}, {0x8A, 0xBF}, {0xE4, 0xAA}, {0x9F, 0xFC},
+                                             {0xEA, 0xA4}, {0x81, 0x40}, {0xE0, 0x40}};
+    std::string s;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        s += static_cast<char>(codes[i % 8][0]);
+        s += static_cast<char>(codes[i % 8][1]);
+    }
+    return s;
+}
+
+const char* const LevelNames[] = {"", "L", "M", "Q", "H"};
+
+void expectRoundTrip(const std::string& data, QrOptions options) {
+    QrSymbol symbol;
+    QrError e = encodeQr(data, options, symbol);
+    ASSERT_EQ(e, QrError::None) << qrErrorText(e) << " for " << data.size() << " bytes";
+    Read r = readPure(symbol, options.model == QrModel::Micro);
+    ASSERT_TRUE(r.ok) << "model " << int(options.model) << " version " << symbol.version << " level "
+                      << LevelNames[int(options.ecLevel)] << " mask " << symbol.mask << " bytes " << data.size();
+    EXPECT_EQ(r.bytes, data);
+    if (options.model != QrModel::Micro || symbol.version > 1) EXPECT_EQ(r.ecLevel, LevelNames[int(options.ecLevel)]);
+}
+
+TEST(QrDecode, Model2DataKindsAtEveryLevel) {
+    const std::vector<std::string> samples = {
+        "0",
+        "01234567",
+        "HELLO WORLD",
+        "Hello, World!",
+        "ABC1234567",
+        "abc" + std::string("DEFGHIJKLM") + "abc",
+        kanji(5),
+        kanji(3) + "abc",
+        "123" + kanji(2) + "ABCDEFGH" + "xyz" + "4567890123",
+        binaryBytes(40, 7),
+        std::string("\0\x01\xff\x80", 4),
+        repeatTo("0123456789", 300),
+        repeatTo("AB12:/ ", 200),
+        repeatTo("x1Y2", 90),
+    };
+    for (const auto& data : samples)
+        for (int level = 1; level <= 4; ++level) {
+            SCOPED_TRACE(data.substr(0, 20));
+            expectRoundTrip(data, {QrModel::Model2, static_cast<QrEcLevel>(level), 0});
+        }
+}
+
+// Every version 1..24 at every level, with data that just fills each one and mixes modes.
+TEST(QrDecode, Model2EveryVersionAtCapacity) {
+    for (int level = 1; level <= 4; ++level)
+        for (int version = 1; version <= 24; ++version) {
+            QrOptions options{QrModel::Model2, static_cast<QrEcLevel>(level), version};
+            // the longest byte data the version holds, found by bisection
+            auto make = [&](std::size_t n) { return binaryBytes(n, static_cast<unsigned>(version * 7 + level)); };
+            QrSymbol symbol;
+            std::size_t lo = 1, hi = 1281;
+            while (hi - lo > 1) {
+                std::size_t mid = (lo + hi) / 2;
+                (encodeQr(make(mid), options, symbol) == QrError::None ? lo : hi) = mid;
+            }
+            std::string last = make(lo);
+            ASSERT_EQ(encodeQr(last, options, symbol), QrError::None);
+            ASSERT_FALSE(last.empty());
+            SCOPED_TRACE(version);
+            expectRoundTrip(last, options);
+        }
+}
+
+TEST(QrDecode, Model2CapacityLimitsOfNumericAlphanumericKanji) {
+    // Data of the largest length each mode fits in versions 1, 10 and 24 at level L.
+    struct Case {
+        std::string unit;
+        int version;
+    };
+    for (const Case& c : {Case{"7", 1}, Case{"7", 10}, Case{"7", 24}, Case{"Z", 1}, Case{"Z", 24}, Case{"", 1},
+                          Case{"", 12}}) {
+        QrOptions options{QrModel::Model2, QrEcLevel::L, c.version};
+        std::string best;
+        for (std::size_t n = 1; n <= 1280; ++n) {
+            std::string data = c.unit.empty() ? kanji(n) : repeatTo(c.unit, n);
+            if (data.size() > 1280) break;
+            QrSymbol symbol;
+            if (encodeQr(data, options, symbol) != QrError::None) break;
+            best = data;
+        }
+        ASSERT_FALSE(best.empty());
+        expectRoundTrip(best, options);
+    }
+}
+
+TEST(QrDecode, MicroEveryVersionAndLevel) {
+    struct Case {
+        std::string data;
+        int version;
+        QrEcLevel level;
+    };
+    const std::vector<Case> cases = {
+        {"12345", 1, QrEcLevel::L},         {"01234567", 2, QrEcLevel::L}, {"AB123", 2, QrEcLevel::L},
+        {"HELLO", 2, QrEcLevel::M},         {"abc12345", 3, QrEcLevel::L}, {"Micro QR", 3, QrEcLevel::L}, {"MICRO QR", 3, QrEcLevel::M},
+        {kanji(3), 3, QrEcLevel::L},        {"1" + kanji(1), 3, QrEcLevel::L},
+        {"https://e.x/1", 4, QrEcLevel::L}, {"AB1a", 4, QrEcLevel::M},     {"12345678901234567890", 4, QrEcLevel::Q},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        expectRoundTrip(c.data, {QrModel::Micro, c.level, c.version});
+        expectRoundTrip(c.data, {QrModel::Micro, c.level, 0});
+    }
+}
+
+TEST(QrDecode, MicroCapacityOfEveryVersion) {
+    for (int version = 1; version <= 4; ++version)
+        for (int level = 1; level <= 3; ++level)
+            for (const std::string unit : {"9", "K", "k"}) {
+                QrOptions options{QrModel::Micro, static_cast<QrEcLevel>(level), version};
+                std::string best;
+                for (std::size_t n = 1; n <= 40; ++n) {
+                    QrSymbol symbol;
+                    std::string data = repeatTo(unit, n);
+                    if (encodeQr(data, options, symbol) != QrError::None) break;
+                    best = data;
+                }
+                if (best.empty()) continue; // mode or level absent from this version
+                SCOPED_TRACE(best);
+                expectRoundTrip(best, options);
+            }
+}
+
+TEST(QrDecode, DrawnLabelReadsBack) {
+    Bitmap label(400, 300);
+    int size = drawQrCode("Etiqora 0123456789", {QrModel::Model2, QrEcLevel::M, 0}, 4, label, 50, 40);
+    ASSERT_EQ(size, 21 * 4); // byte "Etiqora " and ten digits fit version 1-M
+    test::Decoded d = test::decodeBitmap(label);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.format, "QRCode");
+    EXPECT_EQ(d.bytes, "Etiqora 0123456789");
+}
+
+} // namespace
+} // namespace etiqora

@@ -43,6 +43,8 @@ std::uint16_t formatInfo(QrModel model, int version, QrEcLevel level, int mask);
 
 // Writes the format information (both copies for Models 1 and 2, one for Micro QR) into its areas.
 void writeFormatInfo(Grid& grid, QrModel model, int version, QrEcLevel level, int mask);
+// The same into a plain module array of size x size bytes (1 = dark), for judging masks.
+void writeFormatInfo(std::uint8_t* modules, int size, QrModel model, int version, QrEcLevel level, int mask);
 // Writes the two version information blocks of Model 2 versions 7 and up.
 void writeVersionInfo(Grid& grid, int version);
 

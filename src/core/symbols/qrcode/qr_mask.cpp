@@ -9,13 +9,41 @@
 
 namespace etiqora::qr {
 
-void applyMask(Grid& grid, int pattern) {
+namespace {
+
+// The modules under pattern P, one byte each (1 = dark): data modules inverted where the pattern says.
+// Specialised per pattern so that the pattern's arithmetic is folded into the loop.
+template <int P>
+void maskInto(const Grid& grid, std::uint8_t* out) {
     int n = grid.size;
-    for (int i = 0; i < n; ++i) {
-        std::uint8_t* row = grid.cells.data() + static_cast<std::size_t>(i) * n;
-        for (int j = 0; j < n; ++j)
-            if (!(row[j] & Grid::Function) && maskBit(pattern, i, j)) row[j] ^= Grid::Dark;
+    const std::uint8_t* cells = grid.cells.data();
+    for (int i = 0; i < n; ++i, cells += n, out += n)
+        for (int j = 0; j < n; ++j) {
+            std::uint8_t c = cells[j];
+            out[j] = static_cast<std::uint8_t>((c & Grid::Dark) ^ (!(c & Grid::Function) && maskBit(P, i, j)));
+        }
+}
+
+void maskInto(const Grid& grid, int pattern, std::uint8_t* out) {
+    switch (pattern) {
+    case 0: maskInto<0>(grid, out); break;
+    case 1: maskInto<1>(grid, out); break;
+    case 2: maskInto<2>(grid, out); break;
+    case 3: maskInto<3>(grid, out); break;
+    case 4: maskInto<4>(grid, out); break;
+    case 5: maskInto<5>(grid, out); break;
+    case 6: maskInto<6>(grid, out); break;
+    default: maskInto<7>(grid, out); break;
     }
+}
+
+} // namespace
+
+void applyMask(Grid& grid, int pattern) {
+    std::vector<std::uint8_t> masked(grid.cells.size());
+    maskInto(grid, pattern, masked.data());
+    for (std::size_t k = 0; k < masked.size(); ++k)
+        grid.cells[k] = static_cast<std::uint8_t>((grid.cells[k] & Grid::Function) | masked[k]);
 }
 
 int blockScore(const std::vector<std::uint8_t>& m, int n) {
@@ -33,22 +61,23 @@ int blockScore(const std::vector<std::uint8_t>& m, int n) {
 
 namespace {
 
-// Penalty of one line (row or column) read through `at(k)`.
-template <typename At>
-int linePenalty(int n, At at) {
-    int penalty = 0;
-    int run = 1;
-    for (int k = 1; k <= n; ++k) {
-        if (k < n && at(k) == at(k - 1)) {
+// Runs of five or more and 1:1:3:1:1 patterns along one line of n modules, `step` apart.
+int linePenalty(const std::uint8_t* line, int n, std::size_t step) {
+    int penalty = 0, run = 0;
+    unsigned window = 0, previous = 2;
+    for (int k = 0; k < n; ++k) {
+        unsigned v = line[static_cast<std::size_t>(k) * step];
+        if (v == previous) {
             ++run;
-            continue;
+        } else {
+            if (run >= 5) penalty += run - 2;
+            run = 1;
+            previous = v;
         }
-        if (run >= 5) penalty += 3 + (run - 5);
-        run = 1;
+        window = ((window << 1) | v) & 0x7F;
+        if (k >= 6 && window == 0x5D) penalty += 40; // dark, light, dark x 3, light, dark
     }
-    // dark, light, dark x 3, light, dark
-    for (int k = 0; k + 7 <= n; ++k)
-        if (at(k) && !at(k + 1) && at(k + 2) && at(k + 3) && at(k + 4) && !at(k + 5) && at(k + 6)) penalty += 40;
+    if (run >= 5) penalty += run - 2;
     return penalty;
 }
 
@@ -57,10 +86,8 @@ int linePenalty(int n, At at) {
 int secondStagePenalty(const std::vector<std::uint8_t>& m, int n) {
     int penalty = 0;
     for (int i = 0; i < n; ++i) {
-        const std::uint8_t* row = m.data() + static_cast<std::size_t>(i) * n;
-        penalty += linePenalty(n, [row](int k) { return row[k]; });
-        const std::uint8_t* col = m.data() + i;
-        penalty += linePenalty(n, [col, n](int k) { return col[static_cast<std::size_t>(k) * n]; });
+        penalty += linePenalty(m.data() + static_cast<std::size_t>(i) * n, n, 1);
+        penalty += linePenalty(m.data() + i, n, static_cast<std::size_t>(n));
     }
     int dark = 0;
     for (std::uint8_t v : m) dark += v;
@@ -74,11 +101,9 @@ namespace {
 // The symbol with the mask and its format information, one byte per module, 1 = dark.
 void maskedModules(const Grid& grid, QrModel model, int version, QrEcLevel level, int pattern,
                    std::vector<std::uint8_t>& out) {
-    Grid work = grid;
-    applyMask(work, pattern);
-    writeFormatInfo(work, model, version, level, pattern);
-    out.resize(work.cells.size());
-    for (std::size_t k = 0; k < out.size(); ++k) out[k] = work.cells[k] & Grid::Dark;
+    out.resize(grid.cells.size());
+    maskInto(grid, pattern, out.data());
+    writeFormatInfo(out.data(), grid.size, model, version, level, pattern);
 }
 
 } // namespace

@@ -133,8 +133,8 @@ TEST(QrSegmenter, TooManySegmentsFail) {
     while (micro.size() < 1000) micro += "A123";
     EXPECT_EQ(segmentMicro(micro, segments), QrError::TooManySegments);
     std::string model2;
-    // Model 2: six digits between bytes are not enclosed (threshold 6), so each run is its own segment.
-    while (model2.size() < 1280) model2 += std::string(6, '5') + "a";
+    // Model 2: nine digits between bytes are never enclosed (thresholds 6, 8, 9), so every run stays a segment.
+    while (model2.size() < 1280) model2 += std::string(9, '5') + "a";
     model2.resize(1280);
     EXPECT_EQ(segmentAndChooseVersion(model2, {QrModel::Model2, QrEcLevel::L, 0}, segments, version),
               QrError::TooManySegments);

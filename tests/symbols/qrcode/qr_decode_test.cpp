@@ -130,25 +130,82 @@ TEST(QrDecode, Model2EveryVersionAtCapacity) {
         }
 }
 
+// The longest data made by `make(n)` that the options accept, found by bisection.
+template <typename Make>
+std::string longestFitting(Make make, const QrOptions& options, std::size_t limit = 1280) {
+    QrSymbol symbol;
+    std::size_t lo = 0, hi = limit + 1;
+    while (hi - lo > 1) {
+        std::size_t mid = (lo + hi) / 2;
+        (encodeQr(make(mid), options, symbol) == QrError::None ? lo : hi) = mid;
+    }
+    return lo == 0 ? std::string() : make(lo);
+}
+
 TEST(QrDecode, Model2CapacityLimitsOfNumericAlphanumericKanji) {
-    // Data of the largest length each mode fits in versions 1, 10 and 24 at level L.
-    struct Case {
-        std::string unit;
-        int version;
-    };
-    for (const Case& c : {Case{"7", 1}, Case{"7", 10}, Case{"7", 24}, Case{"Z", 1}, Case{"Z", 24}, Case{"", 1},
-                          Case{"", 12}}) {
-        QrOptions options{QrModel::Model2, QrEcLevel::L, c.version};
-        std::string best;
-        for (std::size_t n = 1; n <= 1280; ++n) {
-            std::string data = c.unit.empty() ? kanji(n) : repeatTo(c.unit, n);
-            if (data.size() > 1280) break;
-            QrSymbol symbol;
-            if (encodeQr(data, options, symbol) != QrError::None) break;
-            best = data;
+    // The longest data of each mode that versions 1, 10 and 24 hold, at every level.
+    for (int version : {1, 10, 24})
+        for (int level = 1; level <= 4; ++level) {
+            QrOptions options{QrModel::Model2, static_cast<QrEcLevel>(level), version};
+            for (const std::string unit : {"7", "Z", ""}) {
+                std::string best = longestFitting(
+                    [&](std::size_t n) { return unit.empty() ? kanji(n / 2) : repeatTo(unit, n); }, options);
+                ASSERT_FALSE(best.empty());
+                SCOPED_TRACE(unit + std::to_string(version));
+                expectRoundTrip(best, options);
+            }
         }
-        ASSERT_FALSE(best.empty());
-        expectRoundTrip(best, options);
+    // ISO/IEC 18004 Table 7: version 1-L holds 41 digits, 25 alphanumeric characters, 17 bytes, 10 Kanji.
+    QrOptions v1{QrModel::Model2, QrEcLevel::L, 1};
+    EXPECT_EQ(longestFitting([](std::size_t n) { return repeatTo("7", n); }, v1).size(), 41u);
+    EXPECT_EQ(longestFitting([](std::size_t n) { return repeatTo("Z", n); }, v1).size(), 25u);
+    EXPECT_EQ(longestFitting([](std::size_t n) { return repeatTo("z", n); }, v1).size(), 17u);
+    EXPECT_EQ(longestFitting([](std::size_t n) { return kanji(n / 2); }, v1).size(), 20u);
+    // version 10-L: 652 digits (Table 7)
+    EXPECT_EQ(longestFitting([](std::size_t n) { return repeatTo("7", n); }, {QrModel::Model2, QrEcLevel::L, 10})
+                  .size(),
+              652u);
+}
+
+// Random mixes of digit, capital, byte and Kanji runs exercise every merging rule of the segmenters;
+// whatever they decide, the symbol must read back to the same bytes.
+TEST(QrDecode, RandomMixturesOfEveryModel) {
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    auto mixture = [&](std::size_t maxLength) {
+        std::string s;
+        while (s.size() < maxLength) {
+            unsigned kind = next(4), len = 1 + next(kind == 0 ? 16 : 12);
+            for (unsigned i = 0; i < len; ++i) {
+                switch (kind) {
+                case 0: s += static_cast<char>('0' + next(10)); break;
+                case 1: s += "ABCXYZ $%*+-./:"[next(15)]; break;
+                case 2: s += static_cast<char>(next(2) ? 'a' + next(26) : 0x80 + next(0x60) * 0); break;
+                default: s += kanji(1 + next(3)); break;
+                }
+            }
+        }
+        if (s.size() > maxLength) s.resize(maxLength);
+        return s;
+    };
+    for (int i = 0; i < 150; ++i) {
+        std::string data = mixture(1 + next(300));
+        QrOptions options{QrModel::Model2, static_cast<QrEcLevel>(1 + next(4)), 0};
+        QrSymbol symbol;
+        if (encodeQr(data, options, symbol) != QrError::None) continue;
+        SCOPED_TRACE(i);
+        expectRoundTrip(data, options);
+    }
+    for (int i = 0; i < 300; ++i) {
+        std::string data = mixture(1 + next(16));
+        QrOptions options{QrModel::Micro, static_cast<QrEcLevel>(1 + next(3)), 0};
+        QrSymbol symbol;
+        if (encodeQr(data, options, symbol) != QrError::None) continue;
+        SCOPED_TRACE(i);
+        expectRoundTrip(data, options);
     }
 }
 
@@ -174,19 +231,25 @@ TEST(QrDecode, MicroEveryVersionAndLevel) {
 TEST(QrDecode, MicroCapacityOfEveryVersion) {
     for (int version = 1; version <= 4; ++version)
         for (int level = 1; level <= 3; ++level)
-            for (const std::string unit : {"9", "K", "k"}) {
+            for (const std::string unit : {"9", "K", "k", ""}) {
                 QrOptions options{QrModel::Micro, static_cast<QrEcLevel>(level), version};
-                std::string best;
-                for (std::size_t n = 1; n <= 40; ++n) {
-                    QrSymbol symbol;
-                    std::string data = repeatTo(unit, n);
-                    if (encodeQr(data, options, symbol) != QrError::None) break;
-                    best = data;
-                }
+                std::string best = longestFitting(
+                    [&](std::size_t n) { return unit.empty() ? kanji(n / 2) : repeatTo(unit, n); }, options, 40);
                 if (best.empty()) continue; // mode or level absent from this version
                 SCOPED_TRACE(best);
                 expectRoundTrip(best, options);
             }
+    // ISO/IEC 18004:2006 Table 7: M1 5 digits, M2-L 10 digits / 6 alphanumeric, M4-L 35 digits, 15 bytes.
+    auto longest = [](const char* unit, int version, QrEcLevel level) {
+        return longestFitting([&](std::size_t n) { return repeatTo(unit, n); }, {QrModel::Micro, level, version}, 40)
+            .size();
+    };
+    EXPECT_EQ(longest("9", 1, QrEcLevel::L), 5u);
+    EXPECT_EQ(longest("9", 2, QrEcLevel::L), 10u);
+    EXPECT_EQ(longest("K", 2, QrEcLevel::L), 6u);
+    EXPECT_EQ(longest("9", 4, QrEcLevel::L), 35u);
+    EXPECT_EQ(longest("k", 4, QrEcLevel::L), 15u);
+    EXPECT_EQ(longest("9", 4, QrEcLevel::Q), 21u);
 }
 
 TEST(QrDecode, DrawnLabelReadsBack) {

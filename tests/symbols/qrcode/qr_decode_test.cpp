@@ -183,7 +183,7 @@ TEST(QrDecode, RandomMixturesOfEveryModel) {
                 switch (kind) {
                 case 0: s += static_cast<char>('0' + next(10)); break;
                 case 1: s += "ABCXYZ $%*+-./:"[next(15)]; break;
-                case 2: s += static_cast<char>(next(2) ? 'a' + next(26) : 0x80 + next(0x60) * 0); break;
+                case 2: s += static_cast<char>(next(2) ? 'a' + next(26) : 0xA0 + next(0x20)); break;
                 default: s += kanji(1 + next(3)); break;
                 }
             }

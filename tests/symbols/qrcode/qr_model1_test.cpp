@@ -239,6 +239,31 @@ TEST(QrModel1, DataKindsAtEveryLevel) {
         for (int level = 1; level <= 4; ++level) expectReads(d, {QrModel::Model1, static_cast<QrEcLevel>(level), 0});
 }
 
+TEST(QrModel1, RandomMixtures) {
+    unsigned seed = 777;
+    auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    for (int i = 0; i < 120; ++i) {
+        std::string data;
+        std::size_t length = 1 + next(250);
+        while (data.size() < length) {
+            unsigned kind = next(4), len = 1 + next(14);
+            for (unsigned k = 0; k < len; ++k)
+                data += kind == 0 ? std::string(1, static_cast<char>('0' + next(10)))
+                      : kind == 1 ? std::string(1, "AZ $%*+-./:"[next(11)])
+                      : kind == 2 ? std::string(1, static_cast<char>('a' + next(26)))
+                                  : std::string("\x88\x9F");
+        }
+        QrOptions options{QrModel::Model1, static_cast<QrEcLevel>(1 + next(4)), 0};
+        QrSymbol s;
+        if (encodeQr(data, options, s) != QrError::None) continue;
+        SCOPED_TRACE(i);
+        expectReads(data, options);
+    }
+}
+
 // The reader is not lenient: one wrong data module or a Model 2 symbol is refused.
 TEST(QrModel1, ReaderRefusesDamageAndModel2) {
     QrSymbol s;

@@ -277,18 +277,37 @@ TEST(QrDraw, FigureStoresSizeAtTheOriginPlusPosition) {
     fig.payload.set(f::version, std::uint8_t{0});
     fig.payload.set(f::moduleSize, std::uint8_t{3});
     fig.payload.set(f::model, std::uint8_t{3});
-    fig.data = "12345";
+    fig.data = R"("12"V00)";
+    VariableSlot& v0 = doc.variables.variables[0];
+    v0.defined = 1;
+    v0.length = 3;
+    v0.setValue("345");
     drawQrCodeFigure(fig, context);
     EXPECT_EQ(fig.payload.get(f::size), 11 * 3);
     EXPECT_TRUE(bitmap.pixel(36, 38));  // finder corner at (x + left margin, y + top margin)
     EXPECT_FALSE(bitmap.pixel(35, 38));
-    // A figure that cannot be encoded keeps its previous size and draws nothing.
+    QrSymbol expected;
+    ASSERT_EQ(encodeQr("12345", {QrModel::Micro, QrEcLevel::L, 0}, expected), QrError::None);
+    for (int y = 0; y < 33; ++y)
+        for (int x = 0; x < 33; ++x) ASSERT_EQ(bitmap.pixel(36 + x, 38 + y), expected.dark(x / 3, y / 3));
+    // Figures that cannot be expanded or encoded keep their previous size and draw nothing.
     Bitmap other(400, 300);
     RenderContext second(other, doc);
-    fig.payload.set(f::ecLevel, std::uint8_t{4});
+    for (const char* data : {R"("1")", R"("abc)", R"("")"}) {
+        fig.data = data;
+        fig.payload.set(f::ecLevel, static_cast<std::uint8_t>(data[1] == '1' ? 4 : 1));
+        drawQrCodeFigure(fig, second);
+        EXPECT_EQ(fig.payload.get(f::size), 33) << data;
+    }
+    fig.data = "\"" + std::string(1281, 'x') + "\"";
     drawQrCodeFigure(fig, second);
     EXPECT_EQ(fig.payload.get(f::size), 33);
     EXPECT_EQ(other.countBlack(), 0);
+    // Byte escapes give single bytes: \147\095 is the Kanji pair 0x93 0x5F.
+    fig.data = R"("\147\095")";
+    fig.payload.set(f::model, std::uint8_t{2});
+    drawQrCodeFigure(fig, second);
+    EXPECT_EQ(fig.payload.get(f::size), 21 * 3);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "document/figure.h"
 #include "render/render_context.h"
 #include "symbols/qrcode/qr_encoder.h"
+#include "text/data_fields.h"
+#include "text/document_fields.h"
 
 namespace etiqora {
 
@@ -42,10 +44,10 @@ void drawQrCodeFigure(Figure& figure, RenderContext& context) {
     options.model = static_cast<QrModel>(p.get(f::model));
     options.ecLevel = static_cast<QrEcLevel>(p.get(f::ecLevel));
     options.version = p.get(f::version);
-    // TODO(data fields): expand the data with byte escapes allowed once the data-field expansion is in
-    // the core; until then the stored bytes are encoded as they stand.
-    const std::string& data = figure.data;
-    int size = drawQrCode(data, options, p.get(f::moduleSize), context.label, p.get(f::x) + context.originX(),
+    // The data with its fields filled in; byte escapes may give any byte, including NUL.
+    ExpandedBytes expanded = expandFields(figure.data, true, fieldSourcesOf(context.document, context.clock));
+    if (expanded.failed) return;
+    int size = drawQrCode(expanded.text, options, p.get(f::moduleSize), context.label, p.get(f::x) + context.originX(),
                           p.get(f::y) + context.originY());
     if (size > 0) figure.payload.set(f::size, static_cast<std::uint16_t>(size));
 }

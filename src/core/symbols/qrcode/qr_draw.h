@@ -20,9 +20,10 @@ void drawQrSymbol(const QrSymbol& symbol, int moduleSize, Bitmap& target, int x,
 int drawQrCode(std::string_view data, const QrOptions& options, int moduleSize, Bitmap& target, int x, int y,
                QrError* error = nullptr);
 
-// Render pass entry for a QrCode figure: encodes its data and draws it at its position plus the print
-// origin; on success stores the side in dots in the figure's `size`. A figure that cannot be encoded is
-// not drawn and keeps its previous size.
+// Render pass entry for a QrCode figure: expands its data fields (byte escapes allowed), encodes the
+// bytes and draws the symbol at its position plus the print origin; on success stores the side in dots
+// in the figure's `size`. A figure whose data cannot be expanded or encoded (empty, over 1280 bytes, too
+// long for the version) is not drawn and keeps its previous size.
 void drawQrCodeFigure(Figure& figure, RenderContext& context);
 
 } // namespace etiqora

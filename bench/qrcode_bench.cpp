@@ -19,7 +19,8 @@ using etiqora::QrSymbol;
 
 std::string repeatTo(const std::string& unit, std::size_t n) {
     std::string s;
-    while (s.size() < n) s += unit;
+    while (s.size() < n)
+        s += unit;
     s.resize(n);
     return s;
 }
@@ -48,7 +49,8 @@ void BM_Etiqora(benchmark::State& state) {
     QrOptions options{s.micro ? QrModel::Micro : QrModel::Model2, QrEcLevel::L, 0};
     QrSymbol symbol;
     for (auto _ : state) {
-        if (etiqora::encodeQr(s.data, options, symbol) != etiqora::QrError::None) state.SkipWithError("encode failed");
+        if (etiqora::encodeQr(s.data, options, symbol) != etiqora::QrError::None)
+            state.SkipWithError("encode failed");
         benchmark::DoNotOptimize(symbol.modules.data());
     }
     state.SetLabel(std::string(s.name) + " v" + std::to_string(symbol.version));
@@ -61,7 +63,8 @@ void BM_Zint(benchmark::State& state) {
         zint_symbol* z = ZBarcode_Create();
         z->symbology = s.micro ? BARCODE_MICROQR : BARCODE_QRCODE;
         z->option_1 = 1; // level L
-        int rc = ZBarcode_Encode(z, reinterpret_cast<const unsigned char*>(s.data.data()), static_cast<int>(s.data.size()));
+        int rc = ZBarcode_Encode(z, reinterpret_cast<const unsigned char*>(s.data.data()),
+                                 static_cast<int>(s.data.size()));
         if (rc >= ZINT_ERROR) state.SkipWithError(z->errtxt);
         version = z->rows;
         benchmark::DoNotOptimize(z->encoded_data);
@@ -74,13 +77,15 @@ void BM_EtiqoraDraw(benchmark::State& state) {
     const Sample& s = samples()[static_cast<std::size_t>(state.range(0))];
     etiqora::Bitmap label(832, 1200);
     for (auto _ : state) {
-        int size = etiqora::drawQrCode(s.data, {s.micro ? QrModel::Micro : QrModel::Model2, QrEcLevel::L, 0}, 4, label, 8, 8);
+        int size = etiqora::drawQrCode(s.data, {s.micro ? QrModel::Micro : QrModel::Model2, QrEcLevel::L, 0},
+                                       4, label, 8, 8);
         benchmark::DoNotOptimize(size);
     }
 }
 
 void allSamples(benchmark::internal::Benchmark* b) {
-    for (int i = 0; i < static_cast<int>(samples().size()); ++i) b->Arg(i);
+    for (int i = 0; i < static_cast<int>(samples().size()); ++i)
+        b->Arg(i);
 }
 
 BENCHMARK(BM_Etiqora)->Apply(allSamples);

@@ -31,7 +31,8 @@ Read readPure(const QrSymbol& s, bool micro) {
             if (s.dark(x, y))
                 for (int dy = 0; dy < scale; ++dy)
                     for (int dx = 0; dx < scale; ++dx)
-                        grey[static_cast<std::size_t>(quiet + y * scale + dy) * w + quiet + x * scale + dx] = 0;
+                        grey[static_cast<std::size_t>(quiet + y * scale + dy) * w + quiet + x * scale + dx] =
+                            0;
     ZXing::DecodeHints hints;
     hints.setIsPure(true);
     hints.setFormats(micro ? ZXing::BarcodeFormat::MicroQRCode : ZXing::BarcodeFormat::QRCode);
@@ -46,7 +47,8 @@ Read readPure(const QrSymbol& s, bool micro) {
 
 std::string repeatTo(const std::string& unit, std::size_t length) {
     std::string s;
-    while (s.size() < length) s += unit;
+    while (s.size() < length)
+        s += unit;
     s.resize(length);
     return s;
 }
@@ -62,8 +64,8 @@ std::string binaryBytes(std::size_t length, unsigned seed) {
 
 // Shift JIS Kanji pairs from both ranges of Kanji mode.
 std::string kanji(std::size_t pairs) {
-    static const unsigned char codes[][2] = {{0x93, 0x5F}, {0x82, 0xA0}, {0x8A, 0xBF}, {0xE4, 0xAA}, {0x9F, 0xFC},
-                                             {0xEA, 0xA4}, {0x81, 0x40}, {0xE0, 0x40}};
+    static const unsigned char codes[][2] = {{0x93, 0x5F}, {0x82, 0xA0}, {0x8A, 0xBF}, {0xE4, 0xAA},
+                                             {0x9F, 0xFC}, {0xEA, 0xA4}, {0x81, 0x40}, {0xE0, 0x40}};
     std::string s;
     for (std::size_t i = 0; i < pairs; ++i) {
         s += static_cast<char>(codes[i % 8][0]);
@@ -80,9 +82,11 @@ void expectRoundTrip(const std::string& data, QrOptions options) {
     ASSERT_EQ(e, QrError::None) << qrErrorText(e) << " for " << data.size() << " bytes";
     Read r = readPure(symbol, options.model == QrModel::Micro);
     ASSERT_TRUE(r.ok) << "model " << int(options.model) << " version " << symbol.version << " level "
-                      << LevelNames[int(options.ecLevel)] << " mask " << symbol.mask << " bytes " << data.size();
+                      << LevelNames[int(options.ecLevel)] << " mask " << symbol.mask << " bytes "
+                      << data.size();
     EXPECT_EQ(r.bytes, data);
-    if (options.model != QrModel::Micro || symbol.version > 1) EXPECT_EQ(r.ecLevel, LevelNames[int(options.ecLevel)]);
+    if (options.model != QrModel::Micro || symbol.version > 1)
+        EXPECT_EQ(r.ecLevel, LevelNames[int(options.ecLevel)]);
 }
 
 TEST(QrDecode, Model2DataKindsAtEveryLevel) {
@@ -115,7 +119,9 @@ TEST(QrDecode, Model2EveryVersionAtCapacity) {
         for (int version = 1; version <= 24; ++version) {
             QrOptions options{QrModel::Model2, static_cast<QrEcLevel>(level), version};
             // the longest byte data the version holds, found by bisection
-            auto make = [&](std::size_t n) { return binaryBytes(n, static_cast<unsigned>(version * 7 + level)); };
+            auto make = [&](std::size_t n) {
+                return binaryBytes(n, static_cast<unsigned>(version * 7 + level));
+            };
             QrSymbol symbol;
             std::size_t lo = 1, hi = 1281;
             while (hi - lo > 1) {
@@ -162,9 +168,10 @@ TEST(QrDecode, Model2CapacityLimitsOfNumericAlphanumericKanji) {
     EXPECT_EQ(longestFitting([](std::size_t n) { return repeatTo("z", n); }, v1).size(), 17u);
     EXPECT_EQ(longestFitting([](std::size_t n) { return kanji(n / 2); }, v1).size(), 20u);
     // version 10-L: 652 digits (Table 7)
-    EXPECT_EQ(longestFitting([](std::size_t n) { return repeatTo("7", n); }, {QrModel::Model2, QrEcLevel::L, 10})
-                  .size(),
-              652u);
+    EXPECT_EQ(
+        longestFitting([](std::size_t n) { return repeatTo("7", n); }, {QrModel::Model2, QrEcLevel::L, 10})
+            .size(),
+        652u);
 }
 
 // Random mixes of digit, capital, byte and Kanji runs exercise every merging rule of the segmenters;
@@ -181,10 +188,18 @@ TEST(QrDecode, RandomMixturesOfEveryModel) {
             unsigned kind = next(4), len = 1 + next(kind == 0 ? 16 : 12);
             for (unsigned i = 0; i < len; ++i) {
                 switch (kind) {
-                case 0: s += static_cast<char>('0' + next(10)); break;
-                case 1: s += "ABCXYZ $%*+-./:"[next(15)]; break;
-                case 2: s += static_cast<char>(next(2) ? 'a' + next(26) : 0xA0 + next(0x20)); break;
-                default: s += kanji(1 + next(3)); break;
+                case 0:
+                    s += static_cast<char>('0' + next(10));
+                    break;
+                case 1:
+                    s += "ABCXYZ $%*+-./:"[next(15)];
+                    break;
+                case 2:
+                    s += static_cast<char>(next(2) ? 'a' + next(26) : 0xA0 + next(0x20));
+                    break;
+                default:
+                    s += kanji(1 + next(3));
+                    break;
                 }
             }
         }
@@ -216,10 +231,12 @@ TEST(QrDecode, MicroEveryVersionAndLevel) {
         QrEcLevel level;
     };
     const std::vector<Case> cases = {
-        {"12345", 1, QrEcLevel::L},         {"01234567", 2, QrEcLevel::L}, {"AB123", 2, QrEcLevel::L},
-        {"HELLO", 2, QrEcLevel::M},         {"abc12345", 3, QrEcLevel::L}, {"Micro QR", 3, QrEcLevel::L}, {"MICRO QR", 3, QrEcLevel::M},
-        {kanji(3), 3, QrEcLevel::L},        {"1" + kanji(1), 3, QrEcLevel::L},
-        {"https://e.x/1", 4, QrEcLevel::L}, {"AB1a", 4, QrEcLevel::M},     {"12345678901234567890", 4, QrEcLevel::Q},
+        {"12345", 1, QrEcLevel::L},        {"01234567", 2, QrEcLevel::L},
+        {"AB123", 2, QrEcLevel::L},        {"HELLO", 2, QrEcLevel::M},
+        {"abc12345", 3, QrEcLevel::L},     {"Micro QR", 3, QrEcLevel::L},
+        {"MICRO QR", 3, QrEcLevel::M},     {kanji(3), 3, QrEcLevel::L},
+        {"1" + kanji(1), 3, QrEcLevel::L}, {"https://e.x/1", 4, QrEcLevel::L},
+        {"AB1a", 4, QrEcLevel::M},         {"12345678901234567890", 4, QrEcLevel::Q},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
@@ -234,14 +251,16 @@ TEST(QrDecode, MicroCapacityOfEveryVersion) {
             for (const std::string unit : {"9", "K", "k", ""}) {
                 QrOptions options{QrModel::Micro, static_cast<QrEcLevel>(level), version};
                 std::string best = longestFitting(
-                    [&](std::size_t n) { return unit.empty() ? kanji(n / 2) : repeatTo(unit, n); }, options, 40);
+                    [&](std::size_t n) { return unit.empty() ? kanji(n / 2) : repeatTo(unit, n); }, options,
+                    40);
                 if (best.empty()) continue; // mode or level absent from this version
                 SCOPED_TRACE(best);
                 expectRoundTrip(best, options);
             }
     // ISO/IEC 18004:2006 Table 7: M1 5 digits, M2-L 10 digits / 6 alphanumeric, M4-L 35 digits, 15 bytes.
     auto longest = [](const char* unit, int version, QrEcLevel level) {
-        return longestFitting([&](std::size_t n) { return repeatTo(unit, n); }, {QrModel::Micro, level, version}, 40)
+        return longestFitting([&](std::size_t n) { return repeatTo(unit, n); },
+                              {QrModel::Micro, level, version}, 40)
             .size();
     };
     EXPECT_EQ(longest("9", 1, QrEcLevel::L), 5u);

@@ -33,14 +33,22 @@ unsigned bch15Of(unsigned data5) {
 bool masked(int pattern, int row, int col) {
     int i = row, j = col;
     switch (pattern) {
-    case 0: return (i + j) % 2 == 0;
-    case 1: return i % 2 == 0;
-    case 2: return j % 3 == 0;
-    case 3: return (i + j) % 3 == 0;
-    case 4: return (i / 2 + j / 3) % 2 == 0;
-    case 5: return (i * j) % 2 + (i * j) % 3 == 0;
-    case 6: return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
-    default: return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
+    case 0:
+        return (i + j) % 2 == 0;
+    case 1:
+        return i % 2 == 0;
+    case 2:
+        return j % 3 == 0;
+    case 3:
+        return (i + j) % 3 == 0;
+    case 4:
+        return (i / 2 + j / 3) % 2 == 0;
+    case 5:
+        return (i * j) % 2 + (i * j) % 3 == 0;
+    case 6:
+        return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
+    default:
+        return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
     }
 }
 
@@ -50,7 +58,8 @@ using Block = std::vector<std::pair<int, int>>;
 Block blockAt(int right, int bottom, int width) {
     Block b;
     for (int row = 0; row < 8 / width; ++row)
-        for (int col = 0; col < width; ++col) b.push_back({right - col, bottom - row});
+        for (int col = 0; col < width; ++col)
+            b.push_back({right - col, bottom - row});
     return b;
 }
 
@@ -86,7 +95,8 @@ void model1Blocks(int n, std::vector<Block>& data, std::vector<Block>& extension
     }
     // Left: column pairs (7, 8), (4, 5), (2, 3), (0, 1) between the left finders, 2 x 4 from the bottom up.
     for (int right : {8, 5, 3, 1})
-        for (int k = 0; k < (n - 17) / 4; ++k) data.push_back(blockAt(right, n - 9 - 4 * k, 2));
+        for (int k = 0; k < (n - 17) / 4; ++k)
+            data.push_back(blockAt(right, n - 9 - 4 * k, 2));
 }
 
 int readBits(const std::vector<std::uint8_t>& bytes, int& pos, int count) {
@@ -105,11 +115,13 @@ Model1Read readModel1(const QrSymbol& s) {
     auto dark = [&](int x, int y) { return s.dark(x, y); };
     // Format information, first copy, most significant bit first.
     unsigned f = 0;
-    for (int x = 0; x <= 5; ++x) f = f << 1 | dark(x, 8);
+    for (int x = 0; x <= 5; ++x)
+        f = f << 1 | dark(x, 8);
     f = f << 1 | dark(7, 8);
     f = f << 1 | dark(8, 8);
     f = f << 1 | dark(8, 7);
-    for (int y = 5; y >= 0; --y) f = f << 1 | dark(8, y);
+    for (int y = 5; y >= 0; --y)
+        f = f << 1 | dark(8, y);
     f ^= 0x2825;
     int data5 = -1;
     for (unsigned d = 0; d < 32; ++d)
@@ -127,7 +139,8 @@ Model1Read readModel1(const QrSymbol& s) {
     std::vector<std::uint8_t> codewords;
     for (const Block& b : blocks) {
         unsigned v = 0;
-        for (auto [x, y] : b) v = v << 1 | (dark(x, y) != masked(out.mask, y, x));
+        for (auto [x, y] : b)
+            v = v << 1 | (dark(x, y) != masked(out.mask, y, x));
         codewords.push_back(static_cast<std::uint8_t>(v));
     }
     const qr::EcBlocks& eb = qr::Model1Blocks[out.version - 1][out.level - 1];
@@ -140,14 +153,17 @@ Model1Read readModel1(const QrSymbol& s) {
     std::vector<std::uint8_t> dataStream;
     std::vector<std::vector<std::uint8_t>> perBlock(static_cast<std::size_t>(count));
     for (int i = 0; i < eb.data1; ++i)
-        for (int k = 0; k < count; ++k) perBlock[k].push_back(codewords[static_cast<std::size_t>(i * count + k)]);
+        for (int k = 0; k < count; ++k)
+            perBlock[k].push_back(codewords[static_cast<std::size_t>(i * count + k)]);
     int ecStart = eb.data1 * count;
     for (int i = 0; i < eb.ecPerBlock; ++i)
-        for (int k = 0; k < count; ++k) perBlock[k].push_back(codewords[static_cast<std::size_t>(ecStart + i * count + k)]);
+        for (int k = 0; k < count; ++k)
+            perBlock[k].push_back(codewords[static_cast<std::size_t>(ecStart + i * count + k)]);
     for (auto& blk : perBlock) {
         for (int r = 0; r < eb.ecPerBlock; ++r) {
             std::uint8_t x = qr::Gf.exp[r], v = 0;
-            for (std::uint8_t c : blk) v = static_cast<std::uint8_t>(qr::gfMul(v, x) ^ c);
+            for (std::uint8_t c : blk)
+                v = static_cast<std::uint8_t>(qr::gfMul(v, x) ^ c);
             if (v != 0) {
                 out.error = "Reed-Solomon check";
                 return out;
@@ -191,7 +207,8 @@ Model1Read readModel1(const QrSymbol& s) {
                 if (c == 1) out.bytes += alnum[readBits(dataStream, pos, 6)];
             } else if (mode == 4) {
                 int c = readBits(dataStream, pos, countBits[group][2]);
-                for (int i = 0; i < c; ++i) out.bytes += static_cast<char>(readBits(dataStream, pos, 8));
+                for (int i = 0; i < c; ++i)
+                    out.bytes += static_cast<char>(readBits(dataStream, pos, 8));
             } else if (mode == 8) {
                 int c = readBits(dataStream, pos, countBits[group][3]);
                 for (int i = 0; i < c; ++i) {
@@ -215,7 +232,8 @@ Model1Read readModel1(const QrSymbol& s) {
 
 std::string repeatTo(const std::string& unit, std::size_t n) {
     std::string s;
-    while (s.size() < n) s += unit;
+    while (s.size() < n)
+        s += unit;
     s.resize(n);
     return s;
 }
@@ -224,7 +242,8 @@ void expectReads(const std::string& data, QrOptions options) {
     QrSymbol s;
     ASSERT_EQ(encodeQr(data, options, s), QrError::None) << data.size();
     Model1Read r = readModel1(s);
-    ASSERT_EQ(r.error, "") << "version " << s.version << " level " << int(options.ecLevel) << " bytes " << data.size();
+    ASSERT_EQ(r.error, "") << "version " << s.version << " level " << int(options.ecLevel) << " bytes "
+                           << data.size();
     EXPECT_EQ(r.bytes, data);
     EXPECT_EQ(r.level, int(options.ecLevel));
     EXPECT_EQ(r.mask, s.mask);
@@ -232,11 +251,17 @@ void expectReads(const std::string& data, QrOptions options) {
 }
 
 TEST(QrModel1, DataKindsAtEveryLevel) {
-    const std::vector<std::string> samples = {"1", "01234567", "HELLO WORLD", "Hello, World!", "\x93\x5F\x82\xA0",
-                                              "abc" + std::string(10, 'Q') + "abc", repeatTo("0123456789", 100),
+    const std::vector<std::string> samples = {"1",
+                                              "01234567",
+                                              "HELLO WORLD",
+                                              "Hello, World!",
+                                              "\x93\x5F\x82\xA0",
+                                              "abc" + std::string(10, 'Q') + "abc",
+                                              repeatTo("0123456789", 100),
                                               std::string("\0\xff\x10", 3)};
     for (const std::string& d : samples)
-        for (int level = 1; level <= 4; ++level) expectReads(d, {QrModel::Model1, static_cast<QrEcLevel>(level), 0});
+        for (int level = 1; level <= 4; ++level)
+            expectReads(d, {QrModel::Model1, static_cast<QrEcLevel>(level), 0});
 }
 
 TEST(QrModel1, RandomMixtures) {
@@ -251,10 +276,10 @@ TEST(QrModel1, RandomMixtures) {
         while (data.size() < length) {
             unsigned kind = next(4), len = 1 + next(14);
             for (unsigned k = 0; k < len; ++k)
-                data += kind == 0 ? std::string(1, static_cast<char>('0' + next(10)))
-                      : kind == 1 ? std::string(1, "AZ $%*+-./:"[next(11)])
-                      : kind == 2 ? std::string(1, static_cast<char>('a' + next(26)))
-                                  : std::string("\x88\x9F");
+                data += kind == 0   ? std::string(1, static_cast<char>('0' + next(10)))
+                        : kind == 1 ? std::string(1, "AZ $%*+-./:"[next(11)])
+                        : kind == 2 ? std::string(1, static_cast<char>('a' + next(26)))
+                                    : std::string("\x88\x9F");
         }
         QrOptions options{QrModel::Model1, static_cast<QrEcLevel>(1 + next(4)), 0};
         QrSymbol s;
@@ -299,7 +324,8 @@ TEST(QrModel1, CapacityFollowsTheBlockTable) {
         int countBits = version <= 9 ? 8 : 16;
         std::size_t fit = static_cast<std::size_t>((bits - 4 - countBits) / 8);
         QrSymbol s;
-        EXPECT_EQ(encodeQr(std::string(fit, 'a'), {QrModel::Model1, QrEcLevel::L, version}, s), QrError::None);
+        EXPECT_EQ(encodeQr(std::string(fit, 'a'), {QrModel::Model1, QrEcLevel::L, version}, s),
+                  QrError::None);
         EXPECT_EQ(encodeQr(std::string(fit + 1, 'a'), {QrModel::Model1, QrEcLevel::L, version}, s),
                   QrError::VersionTooSmall);
     }
@@ -324,16 +350,20 @@ TEST(QrModel1, ExtensionPatternsAndNoAlignmentOrVersionInformation) {
         EXPECT_EQ(extension.empty(), version == 1);
         // extension patterns: the line on the symbol's edge dark, the inner line light
         for (const Block& b : extension)
-            for (auto [x, y] : b) EXPECT_EQ(s.dark(x, y), x == n - 1 || y == n - 1);
+            for (auto [x, y] : b)
+                EXPECT_EQ(s.dark(x, y), x == n - 1 || y == n - 1);
         // the format information is masked with Model 1's pattern, not with Model 2's
         unsigned f = 0;
-        for (int x = 0; x <= 5; ++x) f = f << 1 | s.dark(x, 8);
+        for (int x = 0; x <= 5; ++x)
+            f = f << 1 | s.dark(x, 8);
         f = f << 1 | s.dark(7, 8);
         f = f << 1 | s.dark(8, 8);
         f = f << 1 | s.dark(8, 7);
-        for (int y = 5; y >= 0; --y) f = f << 1 | s.dark(8, y);
+        for (int y = 5; y >= 0; --y)
+            f = f << 1 | s.dark(8, y);
         bool model2Valid = false;
-        for (unsigned d = 0; d < 32; ++d) model2Valid |= (bch15Of(d) ^ 0x5412) == f;
+        for (unsigned d = 0; d < 32; ++d)
+            model2Valid |= (bch15Of(d) ^ 0x5412) == f;
         EXPECT_FALSE(model2Valid);
     }
 }

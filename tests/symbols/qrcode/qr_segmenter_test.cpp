@@ -32,11 +32,14 @@ std::vector<QrSegment> chain(const std::vector<Expected>& parts) {
 
 std::string kanji(int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += "\x93\x5F";
+    for (int i = 0; i < n; ++i)
+        s += "\x93\x5F";
     return s;
 }
 
-std::string upper(int n) { return std::string(static_cast<std::size_t>(n), 'Q'); }
+std::string upper(int n) {
+    return std::string(static_cast<std::size_t>(n), 'Q');
+}
 
 struct Case {
     const char* name;
@@ -60,14 +63,17 @@ TEST(QrSegmenter, Model2Cases) {
         {"five digits inside bytes merge", "ab12345cd", {{B, 9}}},
         {"six digits inside bytes stand alone", "ab123456cd", {{B, 2}, {N, 6}, {B, 2}}},
         {"twelve digits inside capitals merge", "AB" + std::string(12, '5') + "CD", {{A, 16}}},
-        {"thirteen digits inside capitals stand alone", "AB" + std::string(13, '5') + "CD", {{A, 2}, {N, 13}, {A, 2}}},
+        {"thirteen digits inside capitals stand alone",
+         "AB" + std::string(13, '5') + "CD",
+         {{A, 2}, {N, 13}, {A, 2}}},
         {"short digits before bytes become bytes", "12abcdef", {{B, 8}}},
         {"long digits before bytes stand alone", "1234abcdef", {{N, 4}, {B, 6}}},
     };
     for (const Case& c : cases) {
         std::vector<QrSegment> segments;
         int version = 0;
-        ASSERT_EQ(segmentAndChooseVersion(c.data, {QrModel::Model2, QrEcLevel::L, 0}, segments, version), QrError::None)
+        ASSERT_EQ(segmentAndChooseVersion(c.data, {QrModel::Model2, QrEcLevel::L, 0}, segments, version),
+                  QrError::None)
             << c.name;
         EXPECT_EQ(segments, chain(c.segments)) << c.name;
     }
@@ -80,10 +86,12 @@ TEST(QrSegmenter, EnclosedRunThresholdFollowsVersionGroup) {
     std::string data = "abc" + upper(11) + "abc";
     std::vector<QrSegment> segments;
     int version = 0;
-    ASSERT_EQ(segmentAndChooseVersion(data, {QrModel::Model2, QrEcLevel::L, 0}, segments, version), QrError::None);
+    ASSERT_EQ(segmentAndChooseVersion(data, {QrModel::Model2, QrEcLevel::L, 0}, segments, version),
+              QrError::None);
     EXPECT_EQ(version, 1);
     EXPECT_EQ(segments, chain({{B, 3}, {A, 11}, {B, 3}}));
-    ASSERT_EQ(segmentAndChooseVersion(data, {QrModel::Model2, QrEcLevel::L, 10}, segments, version), QrError::None);
+    ASSERT_EQ(segmentAndChooseVersion(data, {QrModel::Model2, QrEcLevel::L, 10}, segments, version),
+              QrError::None);
     EXPECT_EQ(version, 10);
     EXPECT_EQ(segments, chain({{B, 17}}));
 }
@@ -130,11 +138,14 @@ TEST(QrSegmenter, TooManySegmentsFail) {
     int version = 0;
     // Micro: digit triples between capitals start a segment every few characters.
     std::string micro;
-    while (micro.size() < 1000) micro += "A123";
+    while (micro.size() < 1000)
+        micro += "A123";
     EXPECT_EQ(segmentMicro(micro, segments), QrError::TooManySegments);
     std::string model2;
-    // Model 2: nine digits between bytes are never enclosed (thresholds 6, 8, 9), so every run stays a segment.
-    while (model2.size() < 1280) model2 += std::string(9, '5') + "a";
+    // Model 2: nine digits between bytes are never enclosed (thresholds 6, 8, 9), so every run stays a
+    // segment.
+    while (model2.size() < 1280)
+        model2 += std::string(9, '5') + "a";
     model2.resize(1280);
     EXPECT_EQ(segmentAndChooseVersion(model2, {QrModel::Model2, QrEcLevel::L, 0}, segments, version),
               QrError::TooManySegments);

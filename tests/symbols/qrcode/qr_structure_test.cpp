@@ -27,7 +27,8 @@ bool syndromesVanish(const Bytes& data, const Bytes& ec) {
     all.insert(all.end(), ec.begin(), ec.end());
     for (std::size_t i = 0; i < ec.size(); ++i) {
         std::uint8_t x = qr::Gf.exp[i], v = 0;
-        for (std::uint8_t c : all) v = static_cast<std::uint8_t>(qr::gfMul(v, x) ^ c);
+        for (std::uint8_t c : all)
+            v = static_cast<std::uint8_t>(qr::gfMul(v, x) ^ c);
         if (v != 0) return false;
     }
     return true;
@@ -36,7 +37,8 @@ bool syndromesVanish(const Bytes& data, const Bytes& ec) {
 TEST(QrStructure, ReedSolomonBlocksOfEveryLength) {
     for (int ec : {2, 5, 7, 10, 13, 17, 22, 28, 30, 44, 68}) {
         Bytes data(static_cast<std::size_t>(200 - ec));
-        for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * 37 + ec);
+        for (std::size_t i = 0; i < data.size(); ++i)
+            data[i] = static_cast<std::uint8_t>(i * 37 + ec);
         Bytes code(static_cast<std::size_t>(ec));
         qr::reedSolomonEncode(data.data(), static_cast<int>(data.size()), ec, code.data());
         EXPECT_TRUE(syndromesVanish(data, code)) << ec;
@@ -97,7 +99,8 @@ TEST(QrStructure, Model2TablesFillTheSymbol) {
         if (v >= 2) raw -= 25 * a * a - 10 * a - 55;
         if (v >= 7) raw -= 36;
         for (int l = 0; l < 4; ++l)
-            EXPECT_EQ(qr::Model2Blocks[v - 1][l].totalCodewords(), raw / 8) << "version " << v << " level " << l;
+            EXPECT_EQ(qr::Model2Blocks[v - 1][l].totalCodewords(), raw / 8)
+                << "version " << v << " level " << l;
     }
 }
 
@@ -134,15 +137,19 @@ bool isFinderAt(const QrSymbol& s, int x0, int y0) {
 int readFormat(const QrSymbol& s, bool micro) {
     int f = 0;
     if (micro) {
-        for (int x = 1; x <= 8; ++x) f = f << 1 | s.dark(x, 8);
-        for (int y = 7; y >= 1; --y) f = f << 1 | s.dark(8, y);
+        for (int x = 1; x <= 8; ++x)
+            f = f << 1 | s.dark(x, 8);
+        for (int y = 7; y >= 1; --y)
+            f = f << 1 | s.dark(8, y);
         return f;
     }
-    for (int x = 0; x <= 5; ++x) f = f << 1 | s.dark(x, 8);
+    for (int x = 0; x <= 5; ++x)
+        f = f << 1 | s.dark(x, 8);
     f = f << 1 | s.dark(7, 8);
     f = f << 1 | s.dark(8, 8);
     f = f << 1 | s.dark(8, 7);
-    for (int y = 5; y >= 0; --y) f = f << 1 | s.dark(8, y);
+    for (int y = 5; y >= 0; --y)
+        f = f << 1 | s.dark(8, y);
     return f;
 }
 
@@ -171,8 +178,10 @@ TEST(QrStructure, FunctionPatternsAndFormatOfEveryModel) {
             }
             // both copies of the format information agree
             int second = 0;
-            for (int y = n - 1; y >= n - 7; --y) second = second << 1 | s.dark(8, y);
-            for (int x = n - 8; x < n; ++x) second = second << 1 | s.dark(x, 8);
+            for (int y = n - 1; y >= n - 7; --y)
+                second = second << 1 | s.dark(8, y);
+            for (int x = n - 8; x < n; ++x)
+                second = second << 1 | s.dark(x, 8);
             EXPECT_EQ(readFormat(s, false), second);
         } else {
             for (int i = 8; i < n; ++i) {
@@ -203,7 +212,8 @@ TEST(QrDraw, VersionChoiceBoundsAndLimits) {
     EXPECT_EQ(s.version, 1);
     ASSERT_EQ(encodeQr(std::string(42, '1'), {QrModel::Model2, QrEcLevel::L, 0}, s), QrError::None);
     EXPECT_EQ(s.version, 2);
-    EXPECT_EQ(encodeQr(std::string(42, '1'), {QrModel::Model2, QrEcLevel::L, 1}, s), QrError::VersionTooSmall);
+    EXPECT_EQ(encodeQr(std::string(42, '1'), {QrModel::Model2, QrEcLevel::L, 1}, s),
+              QrError::VersionTooSmall);
     EXPECT_EQ(encodeQr("", {QrModel::Model2, QrEcLevel::L, 0}, s), QrError::EmptyData);
     EXPECT_EQ(encodeQr(std::string(1281, 'a'), {QrModel::Model2, QrEcLevel::L, 0}, s), QrError::DataTooLong);
     // 1280 bytes fit version 24-L at most 1273 bytes: too long for automatic Model 2, fine for version 40.
@@ -239,13 +249,15 @@ TEST(QrDraw, SizeIsModulesTimesModuleSizeWithoutQuietZone) {
     EXPECT_FALSE(label.pixel(10, 19));
     long long inside = 0;
     for (int y = 20; y < 104; ++y)
-        for (int x = 10; x < 94; ++x) inside += label.pixel(x, y);
+        for (int x = 10; x < 94; ++x)
+            inside += label.pixel(x, y);
     EXPECT_EQ(inside, label.countBlack());
     // Each module is a whole 4 x 4 square of dots.
     QrSymbol s;
     ASSERT_EQ(encodeQr("2D-Barcode", {QrModel::Model2, QrEcLevel::L, 0}, s), QrError::None);
     for (int y = 0; y < 84; ++y)
-        for (int x = 0; x < 84; ++x) ASSERT_EQ(label.pixel(10 + x, 20 + y), s.dark(x / 4, y / 4));
+        for (int x = 0; x < 84; ++x)
+            ASSERT_EQ(label.pixel(10 + x, 20 + y), s.dark(x / 4, y / 4));
 }
 
 TEST(QrDraw, InksOverExistingDotsAndDrawsNothingOnFailure) {
@@ -284,12 +296,13 @@ TEST(QrDraw, FigureStoresSizeAtTheOriginPlusPosition) {
     v0.setValue("345");
     drawQrCodeFigure(fig, context);
     EXPECT_EQ(fig.payload.get(f::size), 11 * 3);
-    EXPECT_TRUE(bitmap.pixel(36, 38));  // finder corner at (x + left margin, y + top margin)
+    EXPECT_TRUE(bitmap.pixel(36, 38)); // finder corner at (x + left margin, y + top margin)
     EXPECT_FALSE(bitmap.pixel(35, 38));
     QrSymbol expected;
     ASSERT_EQ(encodeQr("12345", {QrModel::Micro, QrEcLevel::L, 0}, expected), QrError::None);
     for (int y = 0; y < 33; ++y)
-        for (int x = 0; x < 33; ++x) ASSERT_EQ(bitmap.pixel(36 + x, 38 + y), expected.dark(x / 3, y / 3));
+        for (int x = 0; x < 33; ++x)
+            ASSERT_EQ(bitmap.pixel(36 + x, 38 + y), expected.dark(x / 3, y / 3));
     // Figures that cannot be expanded or encoded keep their previous size and draw nothing.
     Bitmap other(400, 300);
     RenderContext second(other, doc);

@@ -14,7 +14,8 @@ namespace etiqora::qr {
 class BitStream {
 public:
     void put(std::uint32_t value, int count) {
-        for (int i = count - 1; i >= 0; --i) putBit((value >> i) & 1);
+        for (int i = count - 1; i >= 0; --i)
+            putBit((value >> i) & 1);
     }
     void putBit(bool bit) {
         if ((size_ & 7) == 0) bytes_.push_back(0);
@@ -40,7 +41,8 @@ std::vector<std::uint8_t> encodeDataCodewords(std::string_view data, std::span<c
 // The bits placed in the symbol: data and error-correction codewords interleaved by block (the placement
 // fills the remainder bits and Model 1 remainder codewords with 0). Micro symbols place the 4-bit
 // codeword as 4 bits.
-BitStream finalSequence(const std::vector<std::uint8_t>& dataCodewords, QrModel model, int version, QrEcLevel level);
+BitStream finalSequence(const std::vector<std::uint8_t>& dataCodewords, QrModel model, int version,
+                        QrEcLevel level);
 
 // Kanji mode value of a Shift JIS pair (ISO/IEC 18004 7.4.6).
 constexpr int kanjiValue(unsigned char first, unsigned char second) {

@@ -19,7 +19,8 @@ void drawQrSymbol(const QrSymbol& symbol, int moduleSize, Bitmap& target, int x,
                 continue;
             }
             int end = col + 1;
-            while (end < n && m[end]) ++end;
+            while (end < n && m[end])
+                ++end;
             target.fillRect(x + col * moduleSize, y + row * moduleSize, (end - col) * moduleSize, moduleSize,
                             RasterOp::Ink);
             col = end;
@@ -47,8 +48,8 @@ void drawQrCodeFigure(Figure& figure, RenderContext& context) {
     // The data with its fields filled in; byte escapes may give any byte, including NUL.
     ExpandedBytes expanded = expandFields(figure.data, true, fieldSourcesOf(context.document, context.clock));
     if (expanded.failed) return;
-    int size = drawQrCode(expanded.text, options, p.get(f::moduleSize), context.label, p.get(f::x) + context.originX(),
-                          p.get(f::y) + context.originY());
+    int size = drawQrCode(expanded.text, options, p.get(f::moduleSize), context.label,
+                          p.get(f::x) + context.originX(), p.get(f::y) + context.originY());
     if (size > 0) figure.payload.set(f::size, static_cast<std::uint16_t>(size));
 }
 

@@ -16,13 +16,20 @@ namespace etiqora {
 
 const char* qrErrorText(QrError error) {
     switch (error) {
-    case QrError::None: return "no error";
-    case QrError::EmptyData: return "no data";
-    case QrError::DataTooLong: return "data too long for every version of the model at this level";
-    case QrError::VersionTooSmall: return "data too long for the requested version";
-    case QrError::BadVersion: return "no such version for the model";
-    case QrError::LevelNotAvailable: return "error-correction level not available for Micro QR";
-    case QrError::TooManySegments: return "too many mode segments";
+    case QrError::None:
+        return "no error";
+    case QrError::EmptyData:
+        return "no data";
+    case QrError::DataTooLong:
+        return "data too long for every version of the model at this level";
+    case QrError::VersionTooSmall:
+        return "data too long for the requested version";
+    case QrError::BadVersion:
+        return "no such version for the model";
+    case QrError::LevelNotAvailable:
+        return "error-correction level not available for Micro QR";
+    case QrError::TooManySegments:
+        return "too many mode segments";
     }
     return "unknown error";
 }
@@ -44,7 +51,8 @@ QrError encodeQr(std::string_view data, const QrOptions& options, QrSymbol& symb
         return e;
     }
 
-    std::vector<std::uint8_t> codewords = encodeDataCodewords(data, segments, options.model, version, options.ecLevel);
+    std::vector<std::uint8_t> codewords =
+        encodeDataCodewords(data, segments, options.model, version, options.ecLevel);
     BitStream sequence = finalSequence(codewords, options.model, version, options.ecLevel);
 
     Grid grid(symbolSize(options.model, version));
@@ -76,7 +84,8 @@ QrError encodeQr(std::string_view data, const QrOptions& options, QrSymbol& symb
     symbol.size = grid.size;
     symbol.mask = mask;
     symbol.modules.resize(grid.cells.size());
-    for (std::size_t k = 0; k < grid.cells.size(); ++k) symbol.modules[k] = grid.cells[k] & Grid::Dark;
+    for (std::size_t k = 0; k < grid.cells.size(); ++k)
+        symbol.modules[k] = grid.cells[k] & Grid::Dark;
     return QrError::None;
 }
 

@@ -13,23 +13,28 @@ std::uint16_t formatInfo(QrModel model, int version, QrEcLevel level, int mask) 
 namespace {
 
 // Calls set(x, y, dark) for every format information module.
-template <typename Set>
-void placeFormat(std::uint16_t f, int n, bool micro, Set&& set) {
+template <typename Set> void placeFormat(std::uint16_t f, int n, bool micro, Set&& set) {
     auto bit = [f](int i) { return ((f >> i) & 1) != 0; };
     if (micro) {
-        for (int i = 0; i < 8; ++i) set(1 + i, 8, bit(14 - i));
-        for (int i = 0; i < 7; ++i) set(8, 7 - i, bit(6 - i));
+        for (int i = 0; i < 8; ++i)
+            set(1 + i, 8, bit(14 - i));
+        for (int i = 0; i < 7; ++i)
+            set(8, 7 - i, bit(6 - i));
         return;
     }
     // Around the top left finder: bits 14..9 along row 8, then round the corner and up column 8.
-    for (int i = 0; i < 6; ++i) set(i, 8, bit(14 - i));
+    for (int i = 0; i < 6; ++i)
+        set(i, 8, bit(14 - i));
     set(7, 8, bit(8));
     set(8, 8, bit(7));
     set(8, 7, bit(6));
-    for (int i = 0; i < 6; ++i) set(8, i, bit(i));
+    for (int i = 0; i < 6; ++i)
+        set(8, i, bit(i));
     // Second copy: bits 14..8 up from the bottom of column 8, bits 7..0 along row 8 at the right.
-    for (int i = 0; i < 7; ++i) set(8, n - 1 - i, bit(14 - i));
-    for (int i = 0; i < 8; ++i) set(n - 8 + i, 8, bit(7 - i));
+    for (int i = 0; i < 7; ++i)
+        set(8, n - 1 - i, bit(14 - i));
+    for (int i = 0; i < 8; ++i)
+        set(n - 8 + i, 8, bit(7 - i));
 }
 
 } // namespace

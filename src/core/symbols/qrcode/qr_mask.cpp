@@ -13,27 +13,43 @@ namespace {
 
 // The modules under pattern P, one byte each (1 = dark): data modules inverted where the pattern says.
 // Specialised per pattern so that the pattern's arithmetic is folded into the loop.
-template <int P>
-void maskInto(const Grid& grid, std::uint8_t* out) {
+template <int P> void maskInto(const Grid& grid, std::uint8_t* out) {
     int n = grid.size;
     const std::uint8_t* cells = grid.cells.data();
     for (int i = 0; i < n; ++i, cells += n, out += n)
         for (int j = 0; j < n; ++j) {
             std::uint8_t c = cells[j];
-            out[j] = static_cast<std::uint8_t>((c & Grid::Dark) ^ (!(c & Grid::Function) && maskBit(P, i, j)));
+            out[j] =
+                static_cast<std::uint8_t>((c & Grid::Dark) ^ (!(c & Grid::Function) && maskBit(P, i, j)));
         }
 }
 
 void maskInto(const Grid& grid, int pattern, std::uint8_t* out) {
     switch (pattern) {
-    case 0: maskInto<0>(grid, out); break;
-    case 1: maskInto<1>(grid, out); break;
-    case 2: maskInto<2>(grid, out); break;
-    case 3: maskInto<3>(grid, out); break;
-    case 4: maskInto<4>(grid, out); break;
-    case 5: maskInto<5>(grid, out); break;
-    case 6: maskInto<6>(grid, out); break;
-    default: maskInto<7>(grid, out); break;
+    case 0:
+        maskInto<0>(grid, out);
+        break;
+    case 1:
+        maskInto<1>(grid, out);
+        break;
+    case 2:
+        maskInto<2>(grid, out);
+        break;
+    case 3:
+        maskInto<3>(grid, out);
+        break;
+    case 4:
+        maskInto<4>(grid, out);
+        break;
+    case 5:
+        maskInto<5>(grid, out);
+        break;
+    case 6:
+        maskInto<6>(grid, out);
+        break;
+    default:
+        maskInto<7>(grid, out);
+        break;
     }
 }
 
@@ -90,7 +106,8 @@ int secondStagePenalty(const std::vector<std::uint8_t>& m, int n) {
         penalty += linePenalty(m.data() + i, n, static_cast<std::size_t>(n));
     }
     int dark = 0;
-    for (std::uint8_t v : m) dark += v;
+    for (std::uint8_t v : m)
+        dark += v;
     int percent = dark / (n * n / 100);
     penalty += 10 * std::abs((percent - 50) / 5);
     return penalty;
@@ -118,7 +135,8 @@ int chooseMask(const Grid& grid, QrModel model, int version, QrEcLevel level) {
         maskedModules(grid, model, version, level, p, modules);
         int score = blockScore(modules, grid.size);
         int pos = kept;
-        while (pos > 0 && score > bestScore[pos - 1]) --pos;
+        while (pos > 0 && score > bestScore[pos - 1])
+            --pos;
         if (pos >= 3) continue;
         for (int k = std::min(kept, 2); k > pos; --k) {
             best[k] = best[k - 1];
@@ -145,7 +163,9 @@ int chooseMicroMask(const Grid& grid) {
     int n = grid.size, winner = 0, winnerScore = -1;
     for (int ref = 0; ref < 4; ++ref) {
         int pattern = MicroMaskPattern[ref];
-        auto darkAfterMask = [&](int x, int y) { return grid.dark(x, y) != (!grid.isFunction(x, y) && maskBit(pattern, y, x)); };
+        auto darkAfterMask = [&](int x, int y) {
+            return grid.dark(x, y) != (!grid.isFunction(x, y) && maskBit(pattern, y, x));
+        };
         int sum1 = 0, sum2 = 0;
         for (int k = 1; k < n; ++k) {
             sum1 += darkAfterMask(n - 1, k);

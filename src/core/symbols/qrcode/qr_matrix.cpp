@@ -20,11 +20,14 @@ void drawFinder(Grid& grid, int x0, int y0) {
 
 namespace {
 
-void reserve(Grid& grid, int x, int y) { grid.setFunction(x, y, false); }
+void reserve(Grid& grid, int x, int y) {
+    grid.setFunction(x, y, false);
+}
 
 void drawAlignment(Grid& grid, int cx, int cy) {
     for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) grid.setFunction(cx + dx, cy + dy, std::max(std::abs(dx), std::abs(dy)) != 1);
+        for (int dx = -2; dx <= 2; ++dx)
+            grid.setFunction(cx + dx, cy + dy, std::max(std::abs(dx), std::abs(dy)) != 1);
 }
 
 } // namespace
@@ -40,7 +43,8 @@ void drawModel2Functions(Grid& grid, int version) {
     }
     const std::uint8_t* centres = AlignmentCentres[version - 1];
     int count = 0;
-    while (count < 7 && centres[count] != 0) ++count;
+    while (count < 7 && centres[count] != 0)
+        ++count;
     for (int i = 0; i < count; ++i)
         for (int j = 0; j < count; ++j) {
             // none where a finder pattern sits

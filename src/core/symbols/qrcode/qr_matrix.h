@@ -18,7 +18,9 @@ struct Grid {
     std::uint8_t at(int x, int y) const { return cells[static_cast<std::size_t>(y) * size + x]; }
     bool dark(int x, int y) const { return at(x, y) & Dark; }
     bool isFunction(int x, int y) const { return at(x, y) & Function; }
-    void setFunction(int x, int y, bool dark) { at(x, y) = static_cast<std::uint8_t>(Function | (dark ? Dark : 0)); }
+    void setFunction(int x, int y, bool dark) {
+        at(x, y) = static_cast<std::uint8_t>(Function | (dark ? Dark : 0));
+    }
 
     int size;
     std::vector<std::uint8_t> cells;

@@ -18,10 +18,18 @@ public:
             CharClass c = classAt(data_, i);
             int pos = static_cast<int>(i);
             switch (c.mode) {
-            case QrMode::Numeric: digit(pos); break;
-            case QrMode::Alphanumeric: alphanumeric(pos); break;
-            case QrMode::Byte: byteChar(pos); break;
-            case QrMode::Kanji: kanji(pos); break;
+            case QrMode::Numeric:
+                digit(pos);
+                break;
+            case QrMode::Alphanumeric:
+                alphanumeric(pos);
+                break;
+            case QrMode::Byte:
+                byteChar(pos);
+                break;
+            case QrMode::Kanji:
+                kanji(pos);
+                break;
             }
             if (out_.size() >= MaxSegments) return QrError::TooManySegments;
             i += static_cast<std::size_t>(c.length);
@@ -36,10 +44,18 @@ private:
     }
     void emitCurrent() {
         switch (cur_) {
-        case Current::Numeric: emit(QrMode::Numeric, start_, len_); break;
-        case Current::Alphanumeric: emit(QrMode::Alphanumeric, start_, len_); break;
-        case Current::Byte: emit(QrMode::Byte, start_, len_); break;
-        case Current::Kanji: emit(QrMode::Kanji, start_, len_); break;
+        case Current::Numeric:
+            emit(QrMode::Numeric, start_, len_);
+            break;
+        case Current::Alphanumeric:
+            emit(QrMode::Alphanumeric, start_, len_);
+            break;
+        case Current::Byte:
+            emit(QrMode::Byte, start_, len_);
+            break;
+        case Current::Kanji:
+            emit(QrMode::Kanji, start_, len_);
+            break;
         case Current::Undecided:
             if (len_ > 0) emit(digitsOnly_ ? QrMode::Numeric : QrMode::Alphanumeric, start_, len_);
             break;
@@ -60,7 +76,9 @@ private:
 
     void digit(int pos) {
         switch (cur_) {
-        case Current::Numeric: ++len_; break;
+        case Current::Numeric:
+            ++len_;
+            break;
         case Current::Kanji:
             emitCurrent();
             beginUndecided(pos, 1, true, 1);
@@ -144,13 +162,19 @@ private:
 
     void kanji(int pos) {
         switch (cur_) {
-        case Current::Kanji: len_ += 2; return;
+        case Current::Kanji:
+            len_ += 2;
+            return;
         case Current::Numeric:
         case Current::Byte:
-        case Current::Alphanumeric: emitCurrent(); break;
+        case Current::Alphanumeric:
+            emitCurrent();
+            break;
         case Current::Undecided:
-            if (len_ >= 2) emit(QrMode::Alphanumeric, start_, len_);
-            else if (len_ == 1) emit(QrMode::Byte, start_, 1);
+            if (len_ >= 2)
+                emit(QrMode::Alphanumeric, start_, len_);
+            else if (len_ == 1)
+                emit(QrMode::Byte, start_, 1);
             break;
         }
         begin(Current::Kanji, pos, 2);

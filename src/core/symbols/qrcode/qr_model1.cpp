@@ -12,8 +12,7 @@ struct Slot {
 };
 
 // Calls `f` for every block of the symbol in placement order.
-template <typename F>
-void forEachSlot(int n, F&& f) {
+template <typename F> void forEachSlot(int n, F&& f) {
     const int columns = n / 4 + 3;
     // Two column pairs at the right edge, below the top right finder pattern.
     const int rightRows = (n - 8) / 4;
@@ -33,7 +32,8 @@ void forEachSlot(int n, F&& f) {
     // Column pairs left of the vertical timing pattern, between the left finder patterns.
     const int leftRows = (n - 16) / 4;
     for (int m = 4; m >= 1; --m)
-        for (int i = 0; i < leftRows; ++i) f(Slot{(m - 1) * 2 + 1 + (m == 4 ? 1 : 0), n - 9 - 4 * i, 2, false});
+        for (int i = 0; i < leftRows; ++i)
+            f(Slot{(m - 1) * 2 + 1 + (m == 4 ? 1 : 0), n - 9 - 4 * i, 2, false});
 }
 
 // Module b (0 = most significant bit) of a block.

@@ -24,7 +24,8 @@ constexpr GeneratorTable Generators = [] {
         // g *= (x - alpha^(n-1))
         std::uint8_t root = Gf.exp[n - 1];
         g[degree + 1] = 0;
-        for (int i = degree + 1; i >= 1; --i) g[i] = static_cast<std::uint8_t>(g[i] ^ gfMul(g[i - 1], root));
+        for (int i = degree + 1; i >= 1; --i)
+            g[i] = static_cast<std::uint8_t>(g[i] ^ gfMul(g[i - 1], root));
         ++degree;
         for (int i = 0; i < n; ++i)
             t.logCoef[n][i] = g[i + 1] == 0 ? ZeroCoef : static_cast<std::uint8_t>(Gf.log[g[i + 1]]);

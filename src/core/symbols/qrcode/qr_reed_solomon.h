@@ -22,7 +22,8 @@ inline constexpr GaloisField Gf = [] {
         x <<= 1;
         if (x & 0x100) x ^= 0x11D;
     }
-    for (int i = 255; i < 512; ++i) f.exp[i] = f.exp[i - 255];
+    for (int i = 255; i < 512; ++i)
+        f.exp[i] = f.exp[i - 255];
     return f;
 }();
 

@@ -10,7 +10,8 @@ namespace etiqora::qr {
 
 CharClass classAt(std::string_view data, std::size_t i) {
     auto c = static_cast<unsigned char>(data[i]);
-    if (i + 1 < data.size() && isKanjiPair(c, static_cast<unsigned char>(data[i + 1]))) return {QrMode::Kanji, 2};
+    if (i + 1 < data.size() && isKanjiPair(c, static_cast<unsigned char>(data[i + 1])))
+        return {QrMode::Kanji, 2};
     if (c >= '0' && c <= '9') return {QrMode::Numeric, 1};
     if (AlphanumericValue[c] >= 0) return {QrMode::Alphanumeric, 1};
     return {QrMode::Byte, 1};
@@ -73,9 +74,12 @@ public:
             } else {
                 Run closed = open_;
                 Run x{cls, static_cast<int>(i), c.length};
-                if (held_ == 0) closeNoHeld(closed, x);
-                else if (held_ == 1) closeOneHeld(heldRuns_[0], closed, x);
-                else closeTwoHeld(heldRuns_[0], heldRuns_[1], closed, x);
+                if (held_ == 0)
+                    closeNoHeld(closed, x);
+                else if (held_ == 1)
+                    closeOneHeld(heldRuns_[0], closed, x);
+                else
+                    closeTwoHeld(heldRuns_[0], heldRuns_[1], closed, x);
             }
             i += static_cast<std::size_t>(c.length);
         }
@@ -93,8 +97,12 @@ private:
         return run.cls != neighbour.cls && run.len < ShortThreshold[run.cls][neighbour.cls];
     }
     static bool fits(const Run& a, const Run& b) { return fitsInto(a.cls, b.cls); }
-    static Run join(const Run& first, const Run& second, int cls) { return {cls, first.start, first.len + second.len}; }
-    static Run join(const Run& first, const Run& second) { return join(first, second, widen(first.cls, second.cls)); }
+    static Run join(const Run& first, const Run& second, int cls) {
+        return {cls, first.start, first.len + second.len};
+    }
+    static Run join(const Run& first, const Run& second) {
+        return join(first, second, widen(first.cls, second.cls));
+    }
 
     void output(const Run& r) {
         out_.push_back({static_cast<QrMode>(r.cls), r.start, r.len});
@@ -108,7 +116,8 @@ private:
     // The version group that decides the enclosed-run threshold while P is held before C.
     int groupForHeld(const Run& p, const Run& c) const {
         if (options_.version != 0) return versionGroup(options_.version);
-        QrSegment ps{static_cast<QrMode>(p.cls), p.start, p.len}, cs{static_cast<QrMode>(c.cls), c.start, c.len};
+        QrSegment ps{static_cast<QrMode>(p.cls), p.start, p.len},
+            cs{static_cast<QrMode>(c.cls), c.start, c.len};
         for (int v = 1; v <= maxAutoVersion(options_.model); ++v) {
             int g = versionGroup(v);
             int pb = segmentBits(ps, options_.model, v), cb = segmentBits(cs, options_.model, v);
@@ -283,12 +292,13 @@ private:
 
 } // namespace
 
-QrError segmentPass(std::string_view data, const QrOptions& options, int group, std::vector<QrSegment>& segments) {
+QrError segmentPass(std::string_view data, const QrOptions& options, int group,
+                    std::vector<QrSegment>& segments) {
     return Segmenter(data, options, group, segments).run();
 }
 
-QrError segmentAndChooseVersion(std::string_view data, const QrOptions& options, std::vector<QrSegment>& segments,
-                                int& version) {
+QrError segmentAndChooseVersion(std::string_view data, const QrOptions& options,
+                                std::vector<QrSegment>& segments, int& version) {
     int group = 0;
     for (;;) {
         if (QrError e = segmentPass(data, options, group, segments); e != QrError::None) return e;

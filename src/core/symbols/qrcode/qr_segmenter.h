@@ -25,11 +25,12 @@ CharClass classAt(std::string_view data, std::size_t i);
 
 // Models 1 and 2: segments the data and chooses the version, repeating the pass with the count-field
 // lengths of a higher version group when the chosen version needs them. `version` receives the result.
-QrError segmentAndChooseVersion(std::string_view data, const QrOptions& options, std::vector<QrSegment>& segments,
-                                int& version);
+QrError segmentAndChooseVersion(std::string_view data, const QrOptions& options,
+                                std::vector<QrSegment>& segments, int& version);
 
 // One pass of the Model 1/2 segmenter with the count-field lengths of `group` (0: 1-9, 1: 10-26, 2: 27-40).
-QrError segmentPass(std::string_view data, const QrOptions& options, int group, std::vector<QrSegment>& segments);
+QrError segmentPass(std::string_view data, const QrOptions& options, int group,
+                    std::vector<QrSegment>& segments);
 
 // Micro QR: one pass without cost comparisons.
 QrError segmentMicro(std::string_view data, std::vector<QrSegment>& segments);

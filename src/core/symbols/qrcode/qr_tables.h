@@ -105,8 +105,12 @@ inline constexpr int CountBits[3][4] = {{10, 9, 8, 8}, {12, 11, 16, 10}, {14, 13
 // Micro QR count-field lengths by version (M1..M4) and mode; 0 = mode not available.
 inline constexpr int MicroCountBits[4][4] = {{3, 0, 0, 0}, {4, 3, 0, 0}, {5, 4, 4, 3}, {6, 5, 5, 4}};
 
-constexpr int versionGroup(int version) { return version <= 9 ? 0 : version <= 26 ? 1 : 2; }
-constexpr int levelIndex(QrEcLevel level) { return static_cast<int>(level) - 1; }
+constexpr int versionGroup(int version) {
+    return version <= 9 ? 0 : version <= 26 ? 1 : 2;
+}
+constexpr int levelIndex(QrEcLevel level) {
+    return static_cast<int>(level) - 1;
+}
 
 constexpr int symbolSize(QrModel model, int version) {
     return model == QrModel::Micro ? 9 + 2 * version : 17 + 4 * version;
@@ -174,9 +178,11 @@ inline constexpr std::uint8_t AlignmentCentres[40][7] = {
 // Value of an alphanumeric-set byte (ISO/IEC 18004 Table 5), -1 for any other byte.
 inline constexpr std::array<std::int8_t, 256> AlphanumericValue = [] {
     std::array<std::int8_t, 256> t{};
-    for (auto& v : t) v = -1;
+    for (auto& v : t)
+        v = -1;
     const char* set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:";
-    for (int i = 0; set[i]; ++i) t[static_cast<unsigned char>(set[i])] = static_cast<std::int8_t>(i);
+    for (int i = 0; set[i]; ++i)
+        t[static_cast<unsigned char>(set[i])] = static_cast<std::int8_t>(i);
     return t;
 }();
 

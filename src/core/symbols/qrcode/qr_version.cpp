@@ -6,11 +6,15 @@
 namespace etiqora::qr {
 
 int maxAutoVersion(QrModel model) {
-    return model == QrModel::Model1 ? Model1MaxVersion : model == QrModel::Micro ? MicroMaxVersion : Model2AutoMaxVersion;
+    return model == QrModel::Model1  ? Model1MaxVersion
+           : model == QrModel::Micro ? MicroMaxVersion
+                                     : Model2AutoMaxVersion;
 }
 
 int maxVersion(QrModel model) {
-    return model == QrModel::Model1 ? Model1MaxVersion : model == QrModel::Micro ? MicroMaxVersion : Model2MaxVersion;
+    return model == QrModel::Model1  ? Model1MaxVersion
+           : model == QrModel::Micro ? MicroMaxVersion
+                                     : Model2MaxVersion;
 }
 
 int segmentBits(const QrSegment& segment, QrModel model, int version) {

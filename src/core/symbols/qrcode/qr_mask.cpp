@@ -108,7 +108,7 @@ int secondStagePenalty(const std::vector<std::uint8_t>& m, int n) {
     int dark = 0;
     for (std::uint8_t v : m)
         dark += v;
-    int percent = dark / (n * n / 100);
+    int percent = dark / std::max(n * n / 100, 1);
     penalty += 10 * std::abs((percent - 50) / 5);
     return penalty;
 }

@@ -89,6 +89,18 @@ void expectRoundTrip(const std::string& data, QrOptions options) {
         EXPECT_EQ(r.ecLevel, LevelNames[int(options.ecLevel)]);
 }
 
+// The longest data made by `make(n)` that the options accept, found by bisection.
+template <typename Make>
+std::string longestFitting(Make make, const QrOptions& options, std::size_t limit = 1280) {
+    QrSymbol symbol;
+    std::size_t lo = 0, hi = limit + 1;
+    while (hi - lo > 1) {
+        std::size_t mid = (lo + hi) / 2;
+        (encodeQr(make(mid), options, symbol) == QrError::None ? lo : hi) = mid;
+    }
+    return lo == 0 ? std::string() : make(lo);
+}
+
 TEST(QrDecode, Model2DataKindsAtEveryLevel) {
     const std::vector<std::string> samples = {
         "0",
@@ -136,16 +148,15 @@ TEST(QrDecode, Model2EveryVersionAtCapacity) {
         }
 }
 
-// The longest data made by `make(n)` that the options accept, found by bisection.
-template <typename Make>
-std::string longestFitting(Make make, const QrOptions& options, std::size_t limit = 1280) {
-    QrSymbol symbol;
-    std::size_t lo = 0, hi = limit + 1;
-    while (hi - lo > 1) {
-        std::size_t mid = (lo + hi) / 2;
-        (encodeQr(make(mid), options, symbol) == QrError::None ? lo : hi) = mid;
+// Versions 25..40 are only used when requested; the data (at most 1280 bytes) fills them as far as it can.
+TEST(QrDecode, Model2RequestedLargeVersions) {
+    for (int version = 25; version <= 40; ++version) {
+        QrOptions options{QrModel::Model2, static_cast<QrEcLevel>(1 + version % 4), version};
+        std::string data =
+            longestFitting([&](std::size_t n) { return repeatTo("Large 25-40 \x93\x5F ", n); }, options);
+        SCOPED_TRACE(version);
+        expectRoundTrip(data, options);
     }
-    return lo == 0 ? std::string() : make(lo);
 }
 
 TEST(QrDecode, Model2CapacityLimitsOfNumericAlphanumericKanji) {

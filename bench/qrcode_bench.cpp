@@ -3,6 +3,7 @@
 
 #include <zint.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,36 @@ void BM_EtiqoraDraw(benchmark::State& state) {
     }
 }
 
+// Both encoders on the same data in the same iterations; the counter zint/etiqora is the speed ratio.
+void BM_Compare(benchmark::State& state) {
+    const Sample& s = samples()[static_cast<std::size_t>(state.range(0))];
+    QrOptions options{s.micro ? QrModel::Micro : QrModel::Model2, QrEcLevel::L, 0};
+    QrSymbol symbol;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{}, theirs{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        etiqora::encodeQr(s.data, options, symbol);
+        benchmark::DoNotOptimize(symbol.modules.data());
+        auto t1 = Clock::now();
+        zint_symbol* z = ZBarcode_Create();
+        z->symbology = s.micro ? BARCODE_MICROQR : BARCODE_QRCODE;
+        z->option_1 = 1;
+        ZBarcode_Encode(z, reinterpret_cast<const unsigned char*>(s.data.data()),
+                        static_cast<int>(s.data.size()));
+        benchmark::DoNotOptimize(z->encoded_data);
+        ZBarcode_Delete(z);
+        auto t2 = Clock::now();
+        ours += t1 - t0;
+        theirs += t2 - t1;
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["etiqora_us"] = std::chrono::duration<double, std::micro>(ours).count() / n;
+    state.counters["zint_us"] = std::chrono::duration<double, std::micro>(theirs).count() / n;
+    state.counters["zint/etiqora"] = static_cast<double>(theirs.count()) / static_cast<double>(ours.count());
+    state.SetLabel(s.name);
+}
+
 void allSamples(benchmark::internal::Benchmark* b) {
     for (int i = 0; i < static_cast<int>(samples().size()); ++i)
         b->Arg(i);
@@ -91,5 +122,6 @@ void allSamples(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Etiqora)->Apply(allSamples);
 BENCHMARK(BM_Zint)->Apply(allSamples);
 BENCHMARK(BM_EtiqoraDraw)->Apply(allSamples);
+BENCHMARK(BM_Compare)->Apply(allSamples);
 
 } // namespace

@@ -221,6 +221,8 @@ TEST(QrDraw, VersionChoiceBoundsAndLimits) {
     EXPECT_EQ(encodeQr(std::string(1280, 'a'), {QrModel::Model2, QrEcLevel::L, 40}, s), QrError::None);
     EXPECT_EQ(encodeQr("1", {QrModel::Model2, QrEcLevel::L, 41}, s), QrError::BadVersion);
     EXPECT_EQ(encodeQr("1", {QrModel::Model1, QrEcLevel::L, 15}, s), QrError::BadVersion);
+    EXPECT_EQ(encodeQr("1", {static_cast<QrModel>(0), QrEcLevel::L, 0}, s), QrError::BadOptions);
+    EXPECT_EQ(encodeQr("1", {QrModel::Model2, static_cast<QrEcLevel>(5), 0}, s), QrError::BadOptions);
     // Micro: level H never; Q only in M4; M1 holds digits only.
     for (int v = 0; v <= 4; ++v)
         EXPECT_NE(encodeQr("1", {QrModel::Micro, QrEcLevel::H, v}, s), QrError::None) << v;
@@ -271,6 +273,8 @@ TEST(QrDraw, InksOverExistingDotsAndDrawsNothingOnFailure) {
     EXPECT_EQ(e, QrError::DataTooLong);
     EXPECT_EQ(drawQrCode(std::string(42, '1'), {QrModel::Model2, QrEcLevel::L, 1}, 4, empty, 0, 0), 0);
     EXPECT_EQ(drawQrCode("1", {QrModel::Micro, QrEcLevel::H, 0}, 4, empty, 0, 0), 0);
+    EXPECT_EQ(drawQrCode("1", {QrModel::Model2, QrEcLevel::L, 0}, 0, empty, 0, 0, &e), 0);
+    EXPECT_EQ(e, QrError::BadOptions);
     EXPECT_EQ(empty.countBlack(), 0);
 }
 

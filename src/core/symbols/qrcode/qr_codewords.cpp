@@ -93,8 +93,9 @@ BitStream finalSequence(const std::vector<std::uint8_t>& dataCodewords, QrModel 
         const MicroLevel& m = MicroLevels[version - 1][levelIndex(level)];
         reedSolomonEncode(dataCodewords.data(), m.dataCodewords, m.ecCodewords, ec);
         out.reserveBits(m.dataBits + 8 * m.ecCodewords);
-        for (int i = 0; i < m.dataBits; ++i)
-            out.putBit((dataCodewords[static_cast<std::size_t>(i >> 3)] >> (7 - (i & 7))) & 1);
+        for (int i = 0; i < m.dataBits / 8; ++i)
+            out.put(dataCodewords[static_cast<std::size_t>(i)], 8);
+        if (m.dataBits % 8) out.put(dataCodewords[static_cast<std::size_t>(m.dataBits / 8)] >> 4, 4);
         for (int i = 0; i < m.ecCodewords; ++i)
             out.put(ec[i], 8);
         return out;

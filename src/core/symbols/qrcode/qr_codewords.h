@@ -13,9 +13,16 @@ namespace etiqora::qr {
 // Bits packed most significant first.
 class BitStream {
 public:
+    // The low `count` bits of value (count <= 24), most significant first, a byte's worth at a time.
     void put(std::uint32_t value, int count) {
-        for (int i = count - 1; i >= 0; --i)
-            putBit((value >> i) & 1);
+        while (count > 0) {
+            if ((size_ & 7) == 0) bytes_.push_back(0);
+            int room = 8 - (size_ & 7), take = count < room ? count : room;
+            unsigned chunk = (value >> (count - take)) & ((1u << take) - 1);
+            bytes_.back() = static_cast<std::uint8_t>(bytes_.back() | chunk << (room - take));
+            size_ += take;
+            count -= take;
+        }
     }
     void putBit(bool bit) {
         if ((size_ & 7) == 0) bytes_.push_back(0);

@@ -31,7 +31,7 @@ void drawQrSymbol(const QrSymbol& symbol, int moduleSize, Bitmap& target, int x,
 int drawQrCode(std::string_view data, const QrOptions& options, int moduleSize, Bitmap& target, int x, int y,
                QrError* error) {
     QrSymbol symbol;
-    QrError e = moduleSize < 1 ? QrError::BadVersion : encodeQr(data, options, symbol);
+    QrError e = moduleSize < 1 ? QrError::BadOptions : encodeQr(data, options, symbol);
     if (error) *error = e;
     if (e != QrError::None) return 0;
     drawQrSymbol(symbol, moduleSize, target, x, y);

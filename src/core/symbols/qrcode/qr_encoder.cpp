@@ -39,8 +39,7 @@ QrError encodeQr(std::string_view data, const QrOptions& options, QrSymbol& symb
     if (data.empty()) return QrError::EmptyData;
     if (data.size() > static_cast<std::size_t>(QrMaxDataBytes)) return QrError::DataTooLong;
     int level = static_cast<int>(options.ecLevel), model = static_cast<int>(options.model);
-    if (model < 1 || model > 3) return QrError::BadVersion;
-    if (level < 1 || level > 4) return QrError::LevelNotAvailable;
+    if (model < 1 || model > 3 || level < 1 || level > 4) return QrError::BadOptions;
 
     std::vector<QrSegment> segments;
     int version = 0;

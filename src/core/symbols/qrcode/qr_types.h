@@ -36,6 +36,7 @@ enum class QrError {
     BadVersion,        // the requested version does not exist for the model
     LevelNotAvailable, // the Micro version has no such level, or Micro with level H
     TooManySegments,
+    BadOptions, // a model or level outside the enumeration, or a module size below 1 when drawing
 };
 
 const char* qrErrorText(QrError error);

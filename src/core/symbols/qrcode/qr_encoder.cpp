@@ -30,6 +30,8 @@ const char* qrErrorText(QrError error) {
         return "error-correction level not available for Micro QR";
     case QrError::TooManySegments:
         return "too many mode segments";
+    case QrError::BadOptions:
+        return "no such model, level or module size";
     }
     return "unknown error";
 }

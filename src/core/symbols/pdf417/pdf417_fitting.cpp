@@ -8,6 +8,7 @@ namespace etiqora {
 namespace {
 
 constexpr int MaxDataColumns = 30;
+constexpr int MaxSymbolCodewords = 928;
 
 // The preferred modules: q columns (with the four non-data columns) and p rows, reduced while the
 // symbol still holds n codewords, towards the proportions of the box. False when it does not fit.
@@ -69,6 +70,23 @@ bool fitWithSmallerModules(int n, const Pdf417Options& o, int& columns, int& row
     }
 }
 
+// ISO/IEC 15438 allows at most 928 codewords in a symbol (the readers refuse more), but a shape that
+// merely holds n codewords can exceed that by up to a row or a column. Then the narrowest reshaping
+// within the same limits is taken: fewer columns, as many rows as those need.
+bool keepWithinSymbolLimit(int n, int rowLimit, int& columns, int& rows) {
+    if (rows * columns <= MaxSymbolCodewords) return true;
+    for (int d = columns - 1; d >= 1; --d) {
+        const int p = (n + d - 1) / d;
+        if (p > rowLimit) break;
+        if (p >= 3 && p * d <= MaxSymbolCodewords) {
+            columns = d;
+            rows = p;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Pdf417Fit fitPdf417(int total, const Pdf417Options& options) {
@@ -76,6 +94,8 @@ Pdf417Fit fitPdf417(int total, const Pdf417Options& options) {
     int w = options.moduleWidth, h = options.moduleHeight;
     if (!fitWithPreferredModules(total, options, fit.dataColumns, fit.rows) &&
         !fitWithSmallerModules(total, options, fit.dataColumns, fit.rows, w, h))
+        return fit;
+    if (!keepWithinSymbolLimit(total, std::min(options.maxRows, options.maxHeight / h), fit.dataColumns, fit.rows))
         return fit;
     fit.fits = true;
     fit.moduleWidth = w;

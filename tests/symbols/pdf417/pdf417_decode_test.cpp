@@ -1,6 +1,7 @@
 // Every kind of PDF417 symbol we draw, read back by zxing-cpp to exactly the bytes put in.
 #include <gtest/gtest.h>
 
+#define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
 #include <random>

@@ -1,21 +1,55 @@
 // Drawing a PDF417 symbol into the label bitmap: rotation, placement in the box and the error cross.
 #include "symbols/pdf417/pdf417_draw.h"
 
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 #include "symbols/pdf417/pdf417_encoder.h"
 
 namespace etiqora {
 namespace {
 
-// Fills the dots [u0, u1) along the row and [v0, v1) across it, turned about the anchor (x, y):
-// dot (u, v) lands on (x + u, y + v), (x - v, y + u), (x - u, y - v) or (x + v, y - u).
-void fillTurned(Bitmap& t, int x, int y, int rotation, int u0, int u1, int v0, int v1) {
-    switch (rotation) {
-    case 0: t.fillRect(x + u0, y + v0, u1 - u0, v1 - v0, RasterOp::Ink); break;
-    case 1: t.fillRect(x - v1 + 1, y + u0, v1 - v0, u1 - u0, RasterOp::Ink); break;
-    case 2: t.fillRect(x - u1 + 1, y - v1 + 1, u1 - u0, v1 - v0, RasterOp::Ink); break;
-    default: t.fillRect(x + v0, y - u1 + 1, v1 - v0, u1 - u0, RasterOp::Ink); break;
+// One dot row of the target, built once from spans and then combined into every target row that
+// repeats it: a symbol row is the same on all its module-height dot rows (a module column, turned).
+class Line {
+public:
+    explicit Line(Bitmap& target)
+        : target_(target), words_(static_cast<std::size_t>(target.wordsPerRow()), 0) {}
+
+    // Black dots [x0, x1), clipped to the target.
+    void addSpan(int x0, int x1) {
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, target_.width());
+        if (x0 >= x1) return;
+        const int w0 = x0 / Bitmap::WordBits, w1 = (x1 - 1) / Bitmap::WordBits;
+        for (int k = w0; k <= w1; ++k) {
+            const int lo = k == w0 ? x0 % Bitmap::WordBits : 0;
+            const int hi = k == w1 ? (x1 - 1) % Bitmap::WordBits : Bitmap::WordBits - 1;
+            const Bitmap::Word upto = hi == Bitmap::WordBits - 1 ? ~Bitmap::Word{0} : (Bitmap::Word{1} << (hi + 1)) - 1;
+            words_[static_cast<std::size_t>(k)] |= upto & (~Bitmap::Word{0} << lo);
+        }
+        first_ = std::min(first_, w0);
+        last_ = std::max(last_, w1);
     }
-}
+
+    void inkRow(int y) const {
+        if (y < 0 || y >= target_.height() || first_ > last_) return;
+        Bitmap::Word* row = target_.row(y);
+        for (int k = first_; k <= last_; ++k) row[k] |= words_[static_cast<std::size_t>(k)];
+    }
+
+    void clear() {
+        for (int k = first_; k <= last_; ++k) words_[static_cast<std::size_t>(k)] = 0;
+        first_ = INT_MAX;
+        last_ = -1;
+    }
+
+private:
+    Bitmap& target_;
+    std::vector<Bitmap::Word> words_;
+    int first_ = INT_MAX, last_ = -1;
+};
 
 // Turns an offset (dx along the unturned x axis, dy along the unturned y axis) with the rotation.
 void turnOffset(int rotation, int dx, int dy, int& x, int& y) {
@@ -32,20 +66,46 @@ void turnOffset(int rotation, int dx, int dy, int& x, int& y) {
 void drawPdf417Modules(Bitmap& target, const Pdf417Symbol& symbol, int x, int y, int moduleWidth,
                        int moduleHeight, int rotation) {
     rotation &= 3;
+    if (target.empty() || moduleWidth <= 0 || moduleHeight <= 0) return;
     const int width = symbol.modulesPerRow();
-    const std::uint8_t* m = symbol.modules.data();
-    for (int row = 0; row < symbol.rows; ++row, m += width) {
-        const int v0 = row * moduleHeight;
-        for (int c = 0; c < width;) {
-            if (!m[c]) {
-                ++c;
+    Line line(target);
+    // Dot (u along the row, v across the rows) lands on (x + u, y + v), (x - v, y + u), (x - u, y - v)
+    // or (x + v, y - u). Rotations 0 and 2 repeat one line per symbol row, 1 and 3 one per module column.
+    if (rotation == 0 || rotation == 2) {
+        const int dir = rotation == 0 ? 1 : -1;
+        for (int row = 0; row < symbol.rows; ++row) {
+            const std::uint8_t* m = symbol.modules.data() + static_cast<std::size_t>(row) * width;
+            line.clear();
+            for (int c = 0; c < width;) {
+                if (!m[c]) {
+                    ++c;
+                    continue;
+                }
+                int e = c + 1;
+                while (e < width && m[e]) ++e;
+                if (dir > 0) line.addSpan(x + c * moduleWidth, x + e * moduleWidth);
+                else line.addSpan(x - e * moduleWidth + 1, x - c * moduleWidth + 1);
+                c = e;
+            }
+            for (int k = 0; k < moduleHeight; ++k) line.inkRow(y + dir * (row * moduleHeight + k));
+        }
+        return;
+    }
+    const int dir = rotation == 1 ? 1 : -1; // the direction of u on the target's y axis
+    for (int c = 0; c < width; ++c) {
+        line.clear();
+        for (int row = 0; row < symbol.rows;) {
+            if (!symbol.module(row, c)) {
+                ++row;
                 continue;
             }
-            int e = c + 1;
-            while (e < width && m[e]) ++e;
-            fillTurned(target, x, y, rotation, c * moduleWidth, e * moduleWidth, v0, v0 + moduleHeight);
-            c = e;
+            int e = row + 1;
+            while (e < symbol.rows && symbol.module(e, c)) ++e;
+            if (rotation == 1) line.addSpan(x - e * moduleHeight + 1, x - row * moduleHeight + 1);
+            else line.addSpan(x + row * moduleHeight, x + e * moduleHeight);
+            row = e;
         }
+        for (int k = 0; k < moduleWidth; ++k) line.inkRow(y + dir * (c * moduleWidth + k));
     }
 }
 

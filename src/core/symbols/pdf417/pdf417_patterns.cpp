@@ -1,12 +1,29 @@
 // PDF417 row structure: row indicators and the module matrix built from the codewords.
 #include "symbols/pdf417/pdf417_patterns.h"
 
+#include <cstring>
+
 namespace etiqora {
 namespace {
 
-// Writes the `count` modules of `pattern` (first module in bit count - 1) as bytes 0/1.
+// Eight modules at a time: entry b holds the bits of b, most significant first, as bytes 0/1.
+constexpr std::array<std::array<std::uint8_t, 8>, 256> makeByteSpread() {
+    std::array<std::array<std::uint8_t, 8>, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        for (int i = 0; i < 8; ++i) t[static_cast<std::size_t>(b)][static_cast<std::size_t>(i)] = (b >> (7 - i)) & 1;
+    return t;
+}
+constexpr auto ByteSpread = makeByteSpread();
+
+// Writes the `count` (17 or 18) modules of `pattern` (first module in bit count - 1) as bytes 0/1.
 inline std::uint8_t* putPattern(std::uint8_t* out, std::uint32_t pattern, int count) {
-    for (int b = count - 1; b >= 0; --b) *out++ = static_cast<std::uint8_t>((pattern >> b) & 1u);
+    int rest = count;
+    while (rest >= 8) {
+        rest -= 8;
+        std::memcpy(out, ByteSpread[(pattern >> rest) & 0xffu].data(), 8);
+        out += 8;
+    }
+    for (int b = rest - 1; b >= 0; --b) *out++ = static_cast<std::uint8_t>((pattern >> b) & 1u);
     return out;
 }
 

@@ -87,13 +87,15 @@ void zintEncode(benchmark::State& state) {
     state.SetLabel(inputName(static_cast<int>(state.range(0))));
 }
 
-// Encode and draw into a label bitmap, against libzint's encode plus its raster buffer.
+// Encode and draw into a label bitmap (argument 1: quarter turns), against libzint's encode plus its
+// raster buffer in the same rotation.
 void ourEncodeAndDraw(benchmark::State& state) {
     const std::string data = input(static_cast<int>(state.range(0)));
+    const int rotation = static_cast<int>(state.range(1));
     const Pdf417Options o = roomyOptions();
-    Bitmap label(832, 1600);
+    Bitmap label(1600, 1600);
     for (auto _ : state) {
-        Pdf417Drawing d = drawPdf417(label, data, o, {10, 10, 0, Pdf417Position::TopLeft});
+        Pdf417Drawing d = drawPdf417(label, data, o, {800, 800, rotation, Pdf417Position::TopLeft});
         benchmark::DoNotOptimize(label.row(0));
         benchmark::DoNotOptimize(d.symbol.rows);
     }
@@ -111,7 +113,7 @@ void zintEncodeAndBuffer(benchmark::State& state) {
         z->option_2 = ours.dataColumns;
         z->scale = 1.0f; // two pixels per module, as ours
         const int rc = ZBarcode_Encode_and_Buffer(z, reinterpret_cast<const unsigned char*>(data.data()),
-                                                  static_cast<int>(data.size()), 0);
+                                                  static_cast<int>(data.size()), 90 * static_cast<int>(state.range(1)));
         if (rc >= ZINT_ERROR) state.SkipWithError(z->errtxt);
         benchmark::DoNotOptimize(z->bitmap);
     }
@@ -121,7 +123,7 @@ void zintEncodeAndBuffer(benchmark::State& state) {
 
 BENCHMARK(ourEncode)->DenseRange(0, 4);
 BENCHMARK(zintEncode)->DenseRange(0, 4);
-BENCHMARK(ourEncodeAndDraw)->DenseRange(0, 4);
-BENCHMARK(zintEncodeAndBuffer)->DenseRange(0, 4);
+BENCHMARK(ourEncodeAndDraw)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}});
+BENCHMARK(zintEncodeAndBuffer)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}});
 
 } // namespace

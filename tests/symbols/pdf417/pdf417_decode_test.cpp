@@ -10,6 +10,7 @@
 
 #include "symbols/pdf417/pdf417_draw.h"
 #include "symbols/pdf417/pdf417_encoder.h"
+#include "symbols/pdf417/pdf417_error_correction.h"
 
 namespace etiqora {
 namespace {
@@ -165,10 +166,21 @@ TEST(Pdf417DecodeRandom, MixturesOfAllClasses) {
     }
 }
 
-TEST(Pdf417DecodeLevels, EveryErrorCorrectionLevel) {
+// Every level, with a short symbol and with the longest mixed data the level leaves room for.
+TEST(Pdf417DecodeLevels, EveryErrorCorrectionLevelShortAndFull) {
+    const std::string unit = "Lot 20261212, qty 0000000042; item \xc8\xc9 ship-to: M\xfcller GmbH ";
     for (int level = 0; level <= 8; ++level) {
         SCOPED_TRACE(level);
-        expectRoundTrip("Level test 1234567890 " + std::to_string(level), roomy(level), level % 4);
+        expectRoundTrip("Level " + std::to_string(level), roomy(level), level % 4);
+        std::size_t lo = 1, hi = 2800;
+        while (lo < hi) {
+            const std::size_t mid = (lo + hi + 1) / 2;
+            if (encodePdf417(repeatTo(unit, mid), roomy(level)).isError()) hi = mid - 1;
+            else lo = mid;
+        }
+        const Pdf417Symbol s = encodePdf417(repeatTo(unit, lo), roomy(level));
+        EXPECT_GE(s.codewords[0] + pdf417EcCodewords(level), 900 - 30) << "length " << lo;
+        expectRoundTrip(repeatTo(unit, lo), roomy(level), (level + 1) % 4);
     }
 }
 

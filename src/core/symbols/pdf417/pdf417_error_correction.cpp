@@ -11,8 +11,9 @@ constexpr int TotalCoefficients = (2 << (Pdf417MaxEcLevel + 1)) - 2; // 2 + 4 + 
 
 // The generator polynomials g(x) = (x - 3)(x - 3^2)...(x - 3^k) of every level, without their leading
 // x^k term, negated (929 - a) so that the division only adds, and highest power first. Level L starts at
-// offset 2^(L+1) - 2; its entry t is the negated coefficient of x^(k - 1 - t).
-constexpr std::array<std::uint16_t, TotalCoefficients> makeGenerators() {
+// offset 2^(L+1) - 2; its entry t is the negated coefficient of x^(k - 1 - t). Some 175000 steps: too
+// many for every compiler's constant evaluation, so the table is built once, on first use.
+std::array<std::uint16_t, TotalCoefficients> makeGenerators() {
     std::array<std::uint16_t, TotalCoefficients> table{};
     for (int level = 0; level <= Pdf417MaxEcLevel; ++level) {
         const int k = 2 << level;
@@ -29,7 +30,10 @@ constexpr std::array<std::uint16_t, TotalCoefficients> makeGenerators() {
     }
     return table;
 }
-constexpr auto NegatedGenerators = makeGenerators();
+const std::array<std::uint16_t, TotalCoefficients>& negatedGenerators() {
+    static const auto table = makeGenerators(); // initialised once, thread-safe
+    return table;
+}
 
 } // namespace
 
@@ -39,7 +43,7 @@ __attribute__((optimize("tree-vectorize")))
 #endif
 void writePdf417ErrorCorrection(std::vector<std::uint16_t>& codewords, int dataCount, int level) {
     const int k = pdf417EcCodewords(level);
-    const std::uint16_t* gen = NegatedGenerators.data() + (k - 2);
+    const std::uint16_t* gen = negatedGenerators().data() + (k - 2);
     // Long division of D(x) x^k by g(x), in place: acc[i] collects what the division has added to the
     // position of codeword i. The additions are reduced only when a position is consumed: a position
     // receives at most k products below 929^2, so 512 of them stay below 2^32.

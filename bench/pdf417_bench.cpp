@@ -17,26 +17,31 @@ using namespace etiqora;
 // The inputs, by benchmark argument: short text, a long number, mixed label data, binary, a full symbol.
 std::string input(int which) {
     switch (which) {
-    case 0: return "2D-Barcode";
+    case 0:
+        return "2D-Barcode";
     case 1: {
         std::string s;
-        for (int i = 0; i < 300; ++i) s += static_cast<char>('0' + (i * 7 + 3) % 10);
+        for (int i = 0; i < 300; ++i)
+            s += static_cast<char>('0' + (i * 7 + 3) % 10);
         return s;
     }
     case 2: {
         std::string s;
-        while (s.size() < 400) s += "Order 4711, lot 20261212-0042; Qty 12 pcs. <ship to> M\xfcller GmbH\r\n";
+        while (s.size() < 400)
+            s += "Order 4711, lot 20261212-0042; Qty 12 pcs. <ship to> M\xfcller GmbH\r\n";
         return s.substr(0, 400);
     }
     case 3: {
         std::mt19937 gen(417);
         std::string s(600, '\0');
-        for (auto& c : s) c = static_cast<char>(gen() & 0xff);
+        for (auto& c : s)
+            c = static_cast<char>(gen() & 0xff);
         return s;
     }
     default: {
         std::string s;
-        while (s.size() < 1100) s += "The quick brown fox jumps over the lazy dog 0123 ";
+        while (s.size() < 1100)
+            s += "The quick brown fox jumps over the lazy dog 0123 ";
         return s.substr(0, 1100);
     }
     }
@@ -112,8 +117,9 @@ void zintEncodeAndBuffer(benchmark::State& state) {
         z->option_1 = ours.ecLevel;
         z->option_2 = ours.dataColumns;
         z->scale = 1.0f; // two pixels per module, as ours
-        const int rc = ZBarcode_Encode_and_Buffer(z, reinterpret_cast<const unsigned char*>(data.data()),
-                                                  static_cast<int>(data.size()), 90 * static_cast<int>(state.range(1)));
+        const int rc =
+            ZBarcode_Encode_and_Buffer(z, reinterpret_cast<const unsigned char*>(data.data()),
+                                       static_cast<int>(data.size()), 90 * static_cast<int>(state.range(1)));
         if (rc >= ZINT_ERROR) state.SkipWithError(z->errtxt);
         benchmark::DoNotOptimize(z->bitmap);
     }

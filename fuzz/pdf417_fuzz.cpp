@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string_view data(reinterpret_cast<const char*>(bytes + 16), size - 16);
     const Pdf417Drawing d = drawPdf417(label, data, o, p);
     // A symbol that is not the error stand-in must hold its codewords and stay within the standard.
-    if (!d.symbol.isError() && (d.symbol.rows * d.symbol.dataColumns > 928 || d.symbol.rows < 3 || d.symbol.rows > 90))
+    if (!d.symbol.isError() &&
+        (d.symbol.rows * d.symbol.dataColumns > 928 || d.symbol.rows < 3 || d.symbol.rows > 90))
         __builtin_trap();
     return 0;
 }

@@ -41,14 +41,34 @@ INSTANTIATE_TEST_SUITE_P(
         // The worked example of ISO/IEC 15438 5.4.4: 000213298174000.
         Case{"StandardNumericExample", "000213298174000", Auto, {902, 1, 624, 434, 632, 282, 200}},
         // One byte that text cannot carry: byte shift 913 and text goes on.
-        Case{"SingleHighByte", "ABC\xc8" "DEF", Auto, {1, 89, 913, 200, 94, 179}},
-        Case{"HighByteAtStart", "\xc8" "A", Auto, {913, 200, 29}},
+        Case{"SingleHighByte",
+             "ABC\xc8"
+             "DEF",
+             Auto,
+             {1, 89, 913, 200, 94, 179}},
+        Case{"HighByteAtStart",
+             "\xc8"
+             "A",
+             Auto,
+             {913, 200, 29}},
         // Two such bytes switch to byte compaction; the following two letters are too few to leave it.
-        Case{"TwoHighBytes", "AB\xc8\xc9" "CD", Auto, {1, 901, 200, 201, 67, 68}},
+        Case{"TwoHighBytes",
+             "AB\xc8\xc9"
+             "CD",
+             Auto,
+             {1, 901, 200, 201, 67, 68}},
         // Four text characters end a byte run with a latch to text.
-        Case{"BytesThenText", "\x80\x81" "ABCD", Auto, {901, 128, 129, 900, 1, 63}},
+        Case{"BytesThenText",
+             "\x80\x81"
+             "ABCD",
+             Auto,
+             {901, 128, 129, 900, 1, 63}},
         // Four digits end a byte run and go to numeric.
-        Case{"BytesThenDigits", "\x80\x81" "1234", Auto, {901, 128, 129, 902, 12, 434}},
+        Case{"BytesThenDigits",
+             "\x80\x81"
+             "1234",
+             Auto,
+             {901, 128, 129, 902, 12, 434}},
         // After numeric: two text characters latch to text, fewer go to byte compaction.
         Case{"DigitsThenText", "0123456789ab", Auto, {902, 13, 798, 85, 289, 900, 810, 59}},
         Case{"DigitsThenOneText", "0123456789a\x90\x91", Auto, {902, 13, 798, 85, 289, 901, 97, 144, 145}},
@@ -57,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SevenBytes", "\x80\x81\x82\x83\x84\x85\x86", Auto, {901, 215, 318, 502, 193, 33, 134}},
         Case{"BinaryOption", "ABC", Binary, {901, 65, 66, 67}},
         Case{"BinaryOptionSeven", "ABCDEFG", Binary, {901, 109, 326, 368, 127, 330, 71}},
-        Case{"NulIsNotText", "A\0\0B"s, Auto, {29, 901, 0, 0, 66}},
-        Case{"Empty", "", Auto, {}}),
+        Case{"NulIsNotText", "A\0\0B"s, Auto, {29, 901, 0, 0, 66}}, Case{"Empty", "", Auto, {}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Three capitals in Lower latch back to Alpha with 28, 28.
         Case{"AlphaLatchFromLower", "abCDEf", Auto, {810, 58, 842, 94, 815}},
         // Three punctuation marks latch (28, 25); the next letter returns with 29.
-        Case{"PunctLatch", "A!!!B", Auto, {28, 760, 310, 871}},
-        Case{"PunctShift", "A!B", Auto, {29, 301}},
+        Case{"PunctLatch", "A!!!B", Auto, {28, 760, 310, 871}}, Case{"PunctShift", "A!B", Auto, {29, 301}},
         Case{"MixedAndBack", "A1B", Auto, {28, 58, 59}},
         // A comma is Mixed as well as punctuation: from Alpha it latches to Mixed.
         Case{"CommaIsMixed", "A,B", Auto, {28, 418, 59}},
@@ -80,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SpaceLeavesPunct", "!!! x", Auto, {865, 310, 329, 807, 719}},
         // After a byte shift the reader resumes in the sub-mode in force before it (ISO/IEC 15438,
         // 5.4.2.4), so the letters after it need no new Lower latch.
-        Case{"ShiftKeepsLower", "ab\xc8" "cd", Auto, {810, 59, 913, 200, 63}},
+        Case{"ShiftKeepsLower",
+             "ab\xc8"
+             "cd",
+             Auto,
+             {810, 59, 913, 200, 63}},
         // A pad 29 in Punctuation latches to Alpha, so the text after the shift starts from Alpha.
         Case{"PadInPunctLatchesAlpha", "a!!!\xc8!", Auto, {810, 865, 310, 329, 913, 200, 880}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
@@ -88,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Pdf417Numeric, GroupsOfFortyFourDigits) {
     Codewords out;
     appendPdf417Numeric(std::string(44, '1'), out);
-    const Codewords fortyFourOnes = {902, 485, 624, 195, 647, 193, 431, 299, 2, 752, 141, 640, 160, 581, 556, 711};
+    const Codewords fortyFourOnes = {902, 485, 624, 195, 647, 193, 431, 299,
+                                     2,   752, 141, 640, 160, 581, 556, 711};
     EXPECT_EQ(out, fortyFourOnes);
     out.clear();
     appendPdf417Numeric(std::string(45, '1'), out); // the 45th digit starts a group of its own: "11"

@@ -91,14 +91,16 @@ void expectRoundTrip(std::string_view data, const Pdf417Options& o, int rotation
 
 std::string repeatTo(std::string_view unit, std::size_t n) {
     std::string s;
-    while (s.size() < n) s += unit;
+    while (s.size() < n)
+        s += unit;
     s.resize(n);
     return s;
 }
 
 std::string printable() {
     std::string s;
-    for (char c = 32; c < 127; ++c) s += c;
+    for (char c = 32; c < 127; ++c)
+        s += c;
     return s;
 }
 
@@ -143,21 +145,33 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Punctuation", "a!b!!c!!!d;<>@[\\]_`~\"|(){}?'"}, Case{"MixedOnly", "1&2#3+4%5*6=7^8"},
         Case{"BothMixedAndPunct", "A,B:C-D.E$F/G*H\tI\rJ\nK"}, Case{"PunctThenSpace", "!!! x !!! Y"},
         Case{"ControlText", "line1\r\nline2\tend\n"}, Case{"Printable", bytesFrom(3, 200, printable())},
-        Case{"HighByteInText", "ABC\xc8" "DEF"}, Case{"HighByteInLower", "abc\xc8" "def"},
-        Case{"HighByteInMixed", "1.2\xc8" "3.4"}, Case{"HighByteInPunct", "a!!!\xc8!!!b"},
-        Case{"HighByteFirst", "\xe9t\xe9"}, Case{"TwoHighBytes", "ab\xc8\xc9" "cd"},
+        Case{"HighByteInText", "ABC\xc8"
+                               "DEF"},
+        Case{"HighByteInLower", "abc\xc8"
+                                "def"},
+        Case{"HighByteInMixed", "1.2\xc8"
+                                "3.4"},
+        Case{"HighByteInPunct", "a!!!\xc8!!!b"}, Case{"HighByteFirst", "\xe9t\xe9"},
+        Case{"TwoHighBytes", "ab\xc8\xc9"
+                             "cd"},
         Case{"NulBytes", "A\0\0B"s}, Case{"SixBytes", "\x80\x81\x82\x83\x84\x85"},
         Case{"SevenBytes", "\x80\x81\x82\x83\x84\x85\x86"}, Case{"ElevenBytes", bytesFrom(7, 11)},
-        Case{"TwelveBytes", bytesFrom(8, 12)}, Case{"BytesThenDigits", "\x80\x81\x82" "1234xyz"},
-        Case{"BytesThenText", "\xff\xfe" "abcd\xfd\xfc"}, Case{"DigitsThenByte", "0123456789\x80" "A"},
+        Case{"TwelveBytes", bytesFrom(8, 12)},
+        Case{"BytesThenDigits", "\x80\x81\x82"
+                                "1234xyz"},
+        Case{"BytesThenText", "\xff\xfe"
+                              "abcd\xfd\xfc"},
+        Case{"DigitsThenByte", "0123456789\x80"
+                               "A"},
         Case{"DigitsThenText", "0123456789ab"}, Case{"DigitsThenOneText", "0123456789a\x90\x91"},
-Case{"Binary", bytesFrom(11, 300)},
+        Case{"Binary", bytesFrom(11, 300)},
         Case{"Mixture", "Invoice 0042, total 1234567890123 EUR; \xa4\xb5\xc6 done!"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // Random mixtures of every character class, drawn small so that many symbols are read quickly.
 TEST(Pdf417DecodeRandom, MixturesOfAllClasses) {
-    const std::string alphabet = "0123456789012345678901234567890123456789ABCXYZabcxyz !;,.:$\t\r\n\x01\x7f\x80\xc8\xff";
+    const std::string alphabet =
+        "0123456789012345678901234567890123456789ABCXYZabcxyz !;,.:$\t\r\n\x01\x7f\x80\xc8\xff";
     for (unsigned seed = 1; seed <= 60; ++seed) {
         std::mt19937 gen(seed);
         const std::string data = bytesFrom(seed, 1 + gen() % 120, alphabet);
@@ -175,8 +189,10 @@ TEST(Pdf417DecodeLevels, EveryErrorCorrectionLevelShortAndFull) {
         std::size_t lo = 1, hi = 2800;
         while (lo < hi) {
             const std::size_t mid = (lo + hi + 1) / 2;
-            if (encodePdf417(repeatTo(unit, mid), roomy(level)).isError()) hi = mid - 1;
-            else lo = mid;
+            if (encodePdf417(repeatTo(unit, mid), roomy(level)).isError())
+                hi = mid - 1;
+            else
+                lo = mid;
         }
         const Pdf417Symbol s = encodePdf417(repeatTo(unit, lo), roomy(level));
         EXPECT_GE(s.codewords[0] + pdf417EcCodewords(level), 900 - 30) << "length " << lo;
@@ -199,8 +215,10 @@ TEST(Pdf417DecodeLimits, LongestDataOfEachKind) {
         std::size_t lo = 1, hi = 3000;
         while (lo < hi) { // the largest length that encodes
             const std::size_t mid = (lo + hi + 1) / 2;
-            if (encodePdf417(repeatTo(k.unit, mid), roomy(0, k.compaction)).isError()) hi = mid - 1;
-            else lo = mid;
+            if (encodePdf417(repeatTo(k.unit, mid), roomy(0, k.compaction)).isError())
+                hi = mid - 1;
+            else
+                lo = mid;
         }
         const Pdf417Symbol s = encodePdf417(repeatTo(k.unit, lo), roomy(0, k.compaction));
         EXPECT_GT(s.rows * s.dataColumns, 900);

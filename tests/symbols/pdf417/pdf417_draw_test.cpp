@@ -51,7 +51,8 @@ TEST(Pdf417Draw, RotationsTurnTheUprightDrawing) {
     Bitmap upright(along, across);
     drawPdf417Modules(upright, s, 0, 0, 3, 7, 0);
     long long bars = 0;
-    for (std::uint8_t m : s.modules) bars += m;
+    for (std::uint8_t m : s.modules)
+        bars += m;
     EXPECT_EQ(upright.countBlack(), bars * 3 * 7);
     const struct {
         int rotation, x, y;
@@ -67,7 +68,8 @@ TEST(Pdf417Draw, RotationsTurnTheUprightDrawing) {
 TEST(Pdf417Draw, DrawingIsClippedToTheBitmap) {
     const Pdf417Symbol s = encodePdf417("Clipped", options(400, 300, 2, 6));
     Bitmap b(50, 20);
-    for (int r = 0; r < 4; ++r) drawPdf417Modules(b, s, -30 + 60 * (r % 2), -10, 2, 6, r);
+    for (int r = 0; r < 4; ++r)
+        drawPdf417Modules(b, s, -30 + 60 * (r % 2), -10, 2, 6, r);
     EXPECT_GT(b.countBlack(), 0);
 }
 
@@ -87,11 +89,23 @@ TEST(Pdf417Draw, CenterPlacementInEveryRotation) {
         EXPECT_FALSE(d.hasCross);
         const Box box = blackBox(b);
         switch (r) {
-        case 0: EXPECT_EQ(box.left, x + dx); EXPECT_EQ(box.top, y + dy); break;
+        case 0:
+            EXPECT_EQ(box.left, x + dx);
+            EXPECT_EQ(box.top, y + dy);
+            break;
         // 90 degrees: left by the vertical slack, down by the horizontal slack.
-        case 1: EXPECT_EQ(box.right, x - dy); EXPECT_EQ(box.top, y + dx); break;
-        case 2: EXPECT_EQ(box.right, x - dx); EXPECT_EQ(box.bottom, y - dy); break;
-        case 3: EXPECT_EQ(box.left, x + dy); EXPECT_EQ(box.bottom, y - dx); break;
+        case 1:
+            EXPECT_EQ(box.right, x - dy);
+            EXPECT_EQ(box.top, y + dx);
+            break;
+        case 2:
+            EXPECT_EQ(box.right, x - dx);
+            EXPECT_EQ(box.bottom, y - dy);
+            break;
+        case 3:
+            EXPECT_EQ(box.left, x + dy);
+            EXPECT_EQ(box.bottom, y - dx);
+            break;
         }
     }
 }
@@ -127,7 +141,8 @@ TEST(Pdf417Draw, UnencodableDataDrawsTheErrorSymbolAndACross) {
     EXPECT_EQ(box.bottom - box.top + 1, 6 * 8);
     EXPECT_EQ(b.countBlack(), [] {
         long long bars = 0;
-        for (std::uint8_t m : pdf417ErrorSymbol(Pdf417Failure::DoesNotFit).modules) bars += m;
+        for (std::uint8_t m : pdf417ErrorSymbol(Pdf417Failure::DoesNotFit).modules)
+            bars += m;
         return bars * 2 * 8;
     }());
 }

@@ -16,7 +16,8 @@ namespace {
 TEST(Pdf417ErrorCorrection, AutomaticLevelByCodewordCount) {
     const std::pair<int, int> cases[] = {{1, 1},   {31, 1},  {32, 2},  {63, 2},  {64, 3},  {127, 3},
                                          {128, 4}, {255, 4}, {256, 5}, {511, 5}, {512, 6}, {900, 6}};
-    for (auto [count, level] : cases) EXPECT_EQ(pdf417AutoEcLevel(count), level) << count;
+    for (auto [count, level] : cases)
+        EXPECT_EQ(pdf417AutoEcLevel(count), level) << count;
     EXPECT_EQ(pdf417EcCodewords(0), 2);
     EXPECT_EQ(pdf417EcCodewords(8), 512);
 }
@@ -36,13 +37,15 @@ TEST(Pdf417ErrorCorrection, CodewordsVanishAtTheGeneratorRoots) {
         const int k = pdf417EcCodewords(level);
         const int dataCount = 1 + static_cast<int>(gen() % (928 - k));
         std::vector<std::uint16_t> cw(static_cast<std::size_t>(dataCount + k));
-        for (int i = 0; i < dataCount; ++i) cw[i] = static_cast<std::uint16_t>(gen() % 929);
+        for (int i = 0; i < dataCount; ++i)
+            cw[i] = static_cast<std::uint16_t>(gen() % 929);
         writePdf417ErrorCorrection(cw, dataCount, level);
         std::uint64_t root = 1;
         for (int j = 1; j <= k; ++j) {
             root = root * 3 % 929;
             std::uint64_t value = 0;
-            for (std::uint16_t c : cw) value = (value * root + c) % 929;
+            for (std::uint16_t c : cw)
+                value = (value * root + c) % 929;
             ASSERT_EQ(value, 0u) << "level " << level << " root 3^" << j;
         }
     }
@@ -84,7 +87,8 @@ TEST(Pdf417Fitting, ShapesOfTracedCases) {
         {120, 170, 1000, 2, 24, 16, 90, false, 0, 0, 0, 0},
     };
     for (const FitCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "total " << c.total << " box " << c.maxWidth << "x" << c.maxHeight);
+        SCOPED_TRACE(testing::Message()
+                     << "total " << c.total << " box " << c.maxWidth << "x" << c.maxHeight);
         const Pdf417Fit f = fitPdf417(c.total, optionsOf(c));
         ASSERT_EQ(f.fits, c.fits);
         if (!c.fits) continue;
@@ -149,7 +153,8 @@ TEST(Pdf417Encoder, PaddingLengthDescriptorAndLevel) {
     EXPECT_EQ(s.codewords[0], capacity - 8);
     EXPECT_EQ(s.codewords[1], 1);
     EXPECT_EQ(s.codewords[2], 63);
-    for (int i = 3; i < capacity - 8; ++i) EXPECT_EQ(s.codewords[i], 900) << i;
+    for (int i = 3; i < capacity - 8; ++i)
+        EXPECT_EQ(s.codewords[i], 900) << i;
 }
 
 TEST(Pdf417Encoder, EmptyDataIsAPaddedSymbol) {
@@ -170,7 +175,8 @@ TEST(Pdf417Encoder, RowsAreBuiltFromTheRightClusters) {
     ASSERT_EQ(width, 17 * (s.dataColumns + 4) + 1);
     for (int row = 0; row < s.rows; ++row) {
         std::string bits;
-        for (int c = 0; c < width; ++c) bits += s.module(row, c) ? '1' : '0';
+        for (int c = 0; c < width; ++c)
+            bits += s.module(row, c) ? '1' : '0';
         EXPECT_EQ(bits.substr(0, 17), "11111111010101000");
         EXPECT_EQ(bits.substr(width - 18), "111111101000101001");
         for (int col = 0; col < s.dataColumns + 2; ++col) {
@@ -178,7 +184,8 @@ TEST(Pdf417Encoder, RowsAreBuiltFromTheRightClusters) {
             std::vector<int> runs;
             for (std::size_t i = 0; i < cw.size();) {
                 std::size_t j = i;
-                while (j < cw.size() && cw[j] == cw[i]) ++j;
+                while (j < cw.size() && cw[j] == cw[i])
+                    ++j;
                 runs.push_back(static_cast<int>(j - i));
                 i = j;
             }
@@ -228,8 +235,8 @@ Pdf417Options with(void (*change)(Pdf417Options&)) {
 TEST(Pdf417Encoder, FailuresGiveTheErrorSymbol) {
     const FailureCase cases[] = {
         // 5 columns and 3 rows hold 3 codewords: length descriptor and level 0 alone.
-        {"ThreeCodewordsFit", "", with([](Pdf417Options& o) { o.maxColumns = 5, o.maxRows = 3, o.ecLevel = 0; }),
-         Pdf417Failure::None},
+        {"ThreeCodewordsFit", "",
+         with([](Pdf417Options& o) { o.maxColumns = 5, o.maxRows = 3, o.ecLevel = 0; }), Pdf417Failure::None},
         {"FourDoNot", "A", with([](Pdf417Options& o) { o.maxColumns = 5, o.maxRows = 3, o.ecLevel = 0; }),
          Pdf417Failure::TooManyCodewords},
         {"AutoLevelNeedsFive", "", with([](Pdf417Options& o) { o.maxColumns = 5, o.maxRows = 3; }),
@@ -240,15 +247,18 @@ TEST(Pdf417Encoder, FailuresGiveTheErrorSymbol) {
         {"LevelEightTooBig", std::string(860, 'x'), with([](Pdf417Options& o) { o.ecLevel = 8; }),
          Pdf417Failure::TooManyCodewords},
         {"HugeInput", std::string(100000, '7'), bigBox(), Pdf417Failure::TooManyCodewords},
-        {"BoxTooSmall", std::string(200, 'A'), with([](Pdf417Options& o) { o.maxWidth = 170, o.maxHeight = 64; }),
+        {"BoxTooSmall", std::string(200, 'A'),
+         with([](Pdf417Options& o) { o.maxWidth = 170, o.maxHeight = 64; }), Pdf417Failure::DoesNotFit},
+        {"ZeroBox", "A", with([](Pdf417Options& o) { o.maxWidth = 0, o.maxHeight = 0; }),
          Pdf417Failure::DoesNotFit},
-        {"ZeroBox", "A", with([](Pdf417Options& o) { o.maxWidth = 0, o.maxHeight = 0; }), Pdf417Failure::DoesNotFit},
-        {"ModuleHeightZero", "A", with([](Pdf417Options& o) { o.moduleHeight = 0; }), Pdf417Failure::BadOptions},
+        {"ModuleHeightZero", "A", with([](Pdf417Options& o) { o.moduleHeight = 0; }),
+         Pdf417Failure::BadOptions},
         {"ModuleWidthOne", "A", with([](Pdf417Options& o) { o.moduleWidth = 1; }), Pdf417Failure::BadOptions},
         {"RowsOver90", "A", with([](Pdf417Options& o) { o.maxRows = 91; }), Pdf417Failure::BadOptions},
         {"ColumnsUnder5", "A", with([](Pdf417Options& o) { o.maxColumns = 4; }), Pdf417Failure::BadOptions},
         {"LevelNine", "A", with([](Pdf417Options& o) { o.ecLevel = 9; }), Pdf417Failure::BadOptions},
-        {"WidthOverRange", "A", with([](Pdf417Options& o) { o.maxWidth = 65535; }), Pdf417Failure::BadOptions},
+        {"WidthOverRange", "A", with([](Pdf417Options& o) { o.maxWidth = 65535; }),
+         Pdf417Failure::BadOptions},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,18 +26,30 @@ constexpr SubModeTables makeSubModeTables() {
     t.punct.fill(Absent);
     constexpr char mixed[] = "0123456789&\r\t,:#-.$/+%*=^";
     constexpr char punct[] = ";<>@[\\]_`~!\r\t,:\n-.$/\"|*()?{}'";
-    for (int i = 0; i < 25; ++i) t.mixed[static_cast<unsigned char>(mixed[i])] = static_cast<std::uint8_t>(i);
-    for (int i = 0; i < 29; ++i) t.punct[static_cast<unsigned char>(punct[i])] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < 25; ++i)
+        t.mixed[static_cast<unsigned char>(mixed[i])] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < 29; ++i)
+        t.punct[static_cast<unsigned char>(punct[i])] = static_cast<std::uint8_t>(i);
     return t;
 }
 constexpr SubModeTables Tables = makeSubModeTables();
 
-constexpr bool isUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
-constexpr bool isLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
-constexpr bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+constexpr bool isUpper(unsigned char c) {
+    return c >= 'A' && c <= 'Z';
+}
+constexpr bool isLower(unsigned char c) {
+    return c >= 'a' && c <= 'z';
+}
+constexpr bool isDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
 // Callers only pass text-compactible bytes, all below 128.
-constexpr bool inMixed(unsigned char c) { return Tables.mixed[c] != Absent; }
-constexpr bool inPunct(unsigned char c) { return Tables.punct[c] != Absent; }
+constexpr bool inMixed(unsigned char c) {
+    return Tables.mixed[c] != Absent;
+}
+constexpr bool inPunct(unsigned char c) {
+    return Tables.punct[c] != Absent;
+}
 
 // Text compaction of the runs the walker hands over. The sub-mode survives a byte shift (913): the
 // reader resumes in the sub-mode that was in effect before the shift (ISO/IEC 15438, 5.4.2.4).
@@ -49,7 +61,8 @@ public:
     void resetToAlpha() { mode_ = SubMode::Alpha; }
 
     void encodeRun(std::string_view run) {
-        for (std::size_t k = 0; k < run.size(); ++k) encodeChar(run, k);
+        for (std::size_t k = 0; k < run.size(); ++k)
+            encodeChar(run, k);
         if (havePending_) {
             // Pad the odd value: 29 is a punctuation shift that the next codeword (a shift, latch or
             // padding) swallows, except in Punctuation where it latches back to Alpha.
@@ -74,8 +87,12 @@ private:
                test(static_cast<unsigned char>(run[k + 2]));
     }
 
-    static std::uint8_t alphaValue(unsigned char c) { return c == ' ' ? Space : static_cast<std::uint8_t>(c - 'A'); }
-    static std::uint8_t lowerValue(unsigned char c) { return c == ' ' ? Space : static_cast<std::uint8_t>(c - 'a'); }
+    static std::uint8_t alphaValue(unsigned char c) {
+        return c == ' ' ? Space : static_cast<std::uint8_t>(c - 'A');
+    }
+    static std::uint8_t lowerValue(unsigned char c) {
+        return c == ' ' ? Space : static_cast<std::uint8_t>(c - 'a');
+    }
     static std::uint8_t mixedValue(unsigned char c) { return c == ' ' ? Space : Tables.mixed[c]; }
 
     // A punctuation character outside Punctuation: latch when two more follow, else shift for one.
@@ -164,11 +181,14 @@ private:
 template <typename Test>
 std::size_t runLength(std::string_view data, std::size_t i, std::size_t cap, Test test) {
     std::size_t n = 0;
-    while (i + n < data.size() && n < cap && test(static_cast<unsigned char>(data[i + n]))) ++n;
+    while (i + n < data.size() && n < cap && test(static_cast<unsigned char>(data[i + n])))
+        ++n;
     return n;
 }
 
-constexpr bool notText(unsigned char c) { return !isPdf417Text(c); }
+constexpr bool notText(unsigned char c) {
+    return !isPdf417Text(c);
+}
 
 } // namespace
 
@@ -178,7 +198,8 @@ void appendPdf417Bytes(std::string_view bytes, std::vector<std::uint16_t>& out) 
     // Six bytes are a base-256 number that five base-900 codewords hold (ISO/IEC 15438, 5.4.3).
     for (; i + 6 <= bytes.size(); i += 6) {
         std::uint64_t v = 0;
-        for (std::size_t j = 0; j < 6; ++j) v = (v << 8) | static_cast<unsigned char>(bytes[i + j]);
+        for (std::size_t j = 0; j < 6; ++j)
+            v = (v << 8) | static_cast<unsigned char>(bytes[i + j]);
         std::uint16_t group[5];
         for (int j = 4; j >= 0; --j) {
             group[j] = static_cast<std::uint16_t>(v % 900);
@@ -186,7 +207,8 @@ void appendPdf417Bytes(std::string_view bytes, std::vector<std::uint16_t>& out) 
         }
         out.insert(out.end(), group, group + 5);
     }
-    for (; i < bytes.size(); ++i) out.push_back(static_cast<unsigned char>(bytes[i]));
+    for (; i < bytes.size(); ++i)
+        out.push_back(static_cast<unsigned char>(bytes[i]));
 }
 
 void appendPdf417Numeric(std::string_view digits, std::vector<std::uint16_t>& out) {
@@ -216,7 +238,8 @@ void appendPdf417Numeric(std::string_view digits, std::vector<std::uint16_t>& ou
                 carry /= 900;
             }
         }
-        for (int j = used - 1; j >= 0; --j) out.push_back(static_cast<std::uint16_t>(limbs[j]));
+        for (int j = used - 1; j >= 0; --j)
+            out.push_back(static_cast<std::uint16_t>(limbs[j]));
     }
 }
 
@@ -286,8 +309,10 @@ void compactPdf417(std::string_view data, Pdf417Compaction compaction, std::vect
             break;
         }
     }
-    if (state == State::Text) text.encodeRun(data.substr(runStart, n - runStart));
-    else if (state == State::Byte) appendPdf417Bytes(data.substr(runStart, n - runStart), out);
+    if (state == State::Text)
+        text.encodeRun(data.substr(runStart, n - runStart));
+    else if (state == State::Byte)
+        appendPdf417Bytes(data.substr(runStart, n - runStart), out);
 }
 
 } // namespace etiqora

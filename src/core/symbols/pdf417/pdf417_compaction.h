@@ -17,13 +17,15 @@ inline constexpr std::uint16_t Pdf417ByteShift = 913;
 inline constexpr std::uint16_t Pdf417ByteLatch6 = 924;
 
 // Bytes that text compaction can carry: printable ASCII, tab, line feed and carriage return.
-constexpr bool isPdf417Text(unsigned char c) { return (c >= 32 && c <= 126) || c == 9 || c == 10 || c == 13; }
+constexpr bool isPdf417Text(unsigned char c) {
+    return (c >= 32 && c <= 126) || c == 9 || c == 10 || c == 13;
+}
 
 // Appends the data codewords for `data` (no length descriptor) to `out`.
 void compactPdf417(std::string_view data, Pdf417Compaction compaction, std::vector<std::uint16_t>& out);
 
 // The pieces on their own, for callers and tests that need one compaction mode.
-void appendPdf417Bytes(std::string_view bytes, std::vector<std::uint16_t>& out);   // with its latch
+void appendPdf417Bytes(std::string_view bytes, std::vector<std::uint16_t>& out);    // with its latch
 void appendPdf417Numeric(std::string_view digits, std::vector<std::uint16_t>& out); // with latch 902
 
 } // namespace etiqora

@@ -26,7 +26,8 @@ public:
         for (int k = w0; k <= w1; ++k) {
             const int lo = k == w0 ? x0 % Bitmap::WordBits : 0;
             const int hi = k == w1 ? (x1 - 1) % Bitmap::WordBits : Bitmap::WordBits - 1;
-            const Bitmap::Word upto = hi == Bitmap::WordBits - 1 ? ~Bitmap::Word{0} : (Bitmap::Word{1} << (hi + 1)) - 1;
+            const Bitmap::Word upto =
+                hi == Bitmap::WordBits - 1 ? ~Bitmap::Word{0} : (Bitmap::Word{1} << (hi + 1)) - 1;
             words_[static_cast<std::size_t>(k)] |= upto & (~Bitmap::Word{0} << lo);
         }
         first_ = std::min(first_, w0);
@@ -36,11 +37,13 @@ public:
     void inkRow(int y) const {
         if (y < 0 || y >= target_.height() || first_ > last_) return;
         Bitmap::Word* row = target_.row(y);
-        for (int k = first_; k <= last_; ++k) row[k] |= words_[static_cast<std::size_t>(k)];
+        for (int k = first_; k <= last_; ++k)
+            row[k] |= words_[static_cast<std::size_t>(k)];
     }
 
     void clear() {
-        for (int k = first_; k <= last_; ++k) words_[static_cast<std::size_t>(k)] = 0;
+        for (int k = first_; k <= last_; ++k)
+            words_[static_cast<std::size_t>(k)] = 0;
         first_ = INT_MAX;
         last_ = -1;
     }
@@ -54,10 +57,22 @@ private:
 // Turns an offset (dx along the unturned x axis, dy along the unturned y axis) with the rotation.
 void turnOffset(int rotation, int dx, int dy, int& x, int& y) {
     switch (rotation) {
-    case 0: x += dx; y += dy; break;
-    case 1: x -= dy; y += dx; break;
-    case 2: x -= dx; y -= dy; break;
-    default: x += dy; y -= dx; break;
+    case 0:
+        x += dx;
+        y += dy;
+        break;
+    case 1:
+        x -= dy;
+        y += dx;
+        break;
+    case 2:
+        x -= dx;
+        y -= dy;
+        break;
+    default:
+        x += dy;
+        y -= dx;
+        break;
     }
 }
 
@@ -82,12 +97,16 @@ void drawPdf417Modules(Bitmap& target, const Pdf417Symbol& symbol, int x, int y,
                     continue;
                 }
                 int e = c + 1;
-                while (e < width && m[e]) ++e;
-                if (dir > 0) line.addSpan(x + c * moduleWidth, x + e * moduleWidth);
-                else line.addSpan(x - e * moduleWidth + 1, x - c * moduleWidth + 1);
+                while (e < width && m[e])
+                    ++e;
+                if (dir > 0)
+                    line.addSpan(x + c * moduleWidth, x + e * moduleWidth);
+                else
+                    line.addSpan(x - e * moduleWidth + 1, x - c * moduleWidth + 1);
                 c = e;
             }
-            for (int k = 0; k < moduleHeight; ++k) line.inkRow(y + dir * (row * moduleHeight + k));
+            for (int k = 0; k < moduleHeight; ++k)
+                line.inkRow(y + dir * (row * moduleHeight + k));
         }
         return;
     }
@@ -100,12 +119,16 @@ void drawPdf417Modules(Bitmap& target, const Pdf417Symbol& symbol, int x, int y,
                 continue;
             }
             int e = row + 1;
-            while (e < symbol.rows && symbol.module(e, c)) ++e;
-            if (rotation == 1) line.addSpan(x - e * moduleHeight + 1, x - row * moduleHeight + 1);
-            else line.addSpan(x + row * moduleHeight, x + e * moduleHeight);
+            while (e < symbol.rows && symbol.module(e, c))
+                ++e;
+            if (rotation == 1)
+                line.addSpan(x - e * moduleHeight + 1, x - row * moduleHeight + 1);
+            else
+                line.addSpan(x + row * moduleHeight, x + e * moduleHeight);
             row = e;
         }
-        for (int k = 0; k < moduleWidth; ++k) line.inkRow(y + dir * (c * moduleWidth + k));
+        for (int k = 0; k < moduleWidth; ++k)
+            line.inkRow(y + dir * (c * moduleWidth + k));
     }
 }
 
@@ -133,7 +156,8 @@ Pdf417Drawing drawPdf417(Bitmap& target, std::string_view data, const Pdf417Opti
     d.symbol = encodePdf417(data, options);
     int x = 0, y = 0;
     pdf417SymbolOrigin(d.symbol, options, placement, x, y);
-    drawPdf417Modules(target, d.symbol, x, y, d.symbol.moduleWidth, d.symbol.moduleHeight, placement.rotation);
+    drawPdf417Modules(target, d.symbol, x, y, d.symbol.moduleWidth, d.symbol.moduleHeight,
+                      placement.rotation);
     if (d.symbol.isError()) {
         d.hasCross = true;
         d.cross = pdf417ErrorCross(options, placement);

@@ -23,10 +23,12 @@ std::array<std::uint16_t, TotalCoefficients> makeGenerators() {
         for (int m = 1; m <= k; ++m) {
             root = root * 3 % Prime;
             // Multiply by (x - root).
-            for (int j = m; j >= 1; --j) g[j] = (g[j - 1] + (Prime - root) * g[j] % Prime) % Prime;
+            for (int j = m; j >= 1; --j)
+                g[j] = (g[j - 1] + (Prime - root) * g[j] % Prime) % Prime;
             g[0] = (Prime - root) * g[0] % Prime;
         }
-        for (int t = 0; t < k; ++t) table[(k - 2) + t] = static_cast<std::uint16_t>((Prime - g[k - 1 - t]) % Prime);
+        for (int t = 0; t < k; ++t)
+            table[(k - 2) + t] = static_cast<std::uint16_t>((Prime - g[k - 1 - t]) % Prime);
     }
     return table;
 }
@@ -57,7 +59,8 @@ void writePdf417ErrorCorrection(std::vector<std::uint16_t>& codewords, int dataC
     for (int i = 0; i < dataCount; ++i) {
         const std::uint32_t f = (codewords[i] + acc[i]) % Prime;
         std::uint32_t* a = acc + i + 1;
-        for (int t = 0; t < k; ++t) a[t] += f * gen[t];
+        for (int t = 0; t < k; ++t)
+            a[t] += f * gen[t];
     }
     // The remainder sits after the data; the symbol carries its negation, so that the whole codeword
     // polynomial is a multiple of g(x).

@@ -9,7 +9,9 @@ namespace etiqora {
 inline constexpr int Pdf417MaxEcLevel = 8;
 
 // Number of error-correction codewords of a level: 2^(level + 1).
-constexpr int pdf417EcCodewords(int level) { return 2 << level; }
+constexpr int pdf417EcCodewords(int level) {
+    return 2 << level;
+}
 
 // The level chosen from the codeword count before error correction (length descriptor included).
 constexpr int pdf417AutoEcLevel(int count) {

@@ -40,7 +40,8 @@ void drawPdf417Figure(Figure& figure, RenderContext& context) {
     if (symbol.isError() && context.mode == RenderMode::DriverPrint) return;
     int x = 0, y = 0;
     pdf417SymbolOrigin(symbol, options, placement, x, y);
-    drawPdf417Modules(context.label, symbol, x, y, symbol.moduleWidth, symbol.moduleHeight, placement.rotation);
+    drawPdf417Modules(context.label, symbol, x, y, symbol.moduleWidth, symbol.moduleHeight,
+                      placement.rotation);
     if (!symbol.isError()) return;
     const Pdf417CrossRect c = pdf417ErrorCross(options, placement);
     ErrorCross cross;

@@ -25,21 +25,24 @@ bool fitWithPreferredModules(int n, const Pdf417Options& o, int& columns, int& r
         const bool widerThanBox = std::int64_t(p) * h * boxW < std::int64_t(q) * 17 * w * boxH;
         if (widerThanBox) {
             if (q < 6) {
-                while ((q - 4) * (p - 1) >= n && p > 3) --p;
+                while ((q - 4) * (p - 1) >= n && p > 3)
+                    --p;
                 break;
             }
             if ((q - 5) * p < n) break;
             --q;
         } else {
             if (p < 4) {
-                while ((q - 5) * p >= n && q > 5) --q;
+                while ((q - 5) * p >= n && q > 5)
+                    --q;
                 break;
             }
             if ((q - 4) * (p - 1) < n) break;
             --p;
         }
     }
-    while ((q - 4) * (p - 1) >= n && p > 3) --p;
+    while ((q - 4) * (p - 1) >= n && p > 3)
+        --p;
     columns = q - 4;
     rows = p;
     return true;

@@ -10,7 +10,8 @@ namespace {
 constexpr std::array<std::array<std::uint8_t, 8>, 256> makeByteSpread() {
     std::array<std::array<std::uint8_t, 8>, 256> t{};
     for (int b = 0; b < 256; ++b)
-        for (int i = 0; i < 8; ++i) t[static_cast<std::size_t>(b)][static_cast<std::size_t>(i)] = (b >> (7 - i)) & 1;
+        for (int i = 0; i < 8; ++i)
+            t[static_cast<std::size_t>(b)][static_cast<std::size_t>(i)] = (b >> (7 - i)) & 1;
     return t;
 }
 constexpr auto ByteSpread = makeByteSpread();
@@ -23,7 +24,8 @@ inline std::uint8_t* putPattern(std::uint8_t* out, std::uint32_t pattern, int co
         std::memcpy(out, ByteSpread[(pattern >> rest) & 0xffu].data(), 8);
         out += 8;
     }
-    for (int b = rest - 1; b >= 0; --b) *out++ = static_cast<std::uint8_t>((pattern >> b) & 1u);
+    for (int b = rest - 1; b >= 0; --b)
+        *out++ = static_cast<std::uint8_t>((pattern >> b) & 1u);
     return out;
 }
 
@@ -32,18 +34,24 @@ inline std::uint8_t* putPattern(std::uint8_t* out, std::uint32_t pattern, int co
 int pdf417LeftIndicator(int row, int rows, int dataColumns, int ecLevel) {
     const int base = 30 * (row / 3);
     switch (row % 3) {
-    case 0: return base + (rows - 1) / 3;
-    case 1: return base + 3 * ecLevel + (rows - 1) % 3;
-    default: return base + dataColumns - 1;
+    case 0:
+        return base + (rows - 1) / 3;
+    case 1:
+        return base + 3 * ecLevel + (rows - 1) % 3;
+    default:
+        return base + dataColumns - 1;
     }
 }
 
 int pdf417RightIndicator(int row, int rows, int dataColumns, int ecLevel) {
     const int base = 30 * (row / 3);
     switch (row % 3) {
-    case 0: return base + dataColumns - 1;
-    case 1: return base + (rows - 1) / 3;
-    default: return base + 3 * ecLevel + (rows - 1) % 3;
+    case 0:
+        return base + dataColumns - 1;
+    case 1:
+        return base + (rows - 1) / 3;
+    default:
+        return base + 3 * ecLevel + (rows - 1) % 3;
     }
 }
 

@@ -15,7 +15,8 @@ extern const std::array<std::array<std::uint16_t, 929>, 3> Pdf417ClusterPatterns
 
 // The 17 modules of codeword `value` in cluster `row % 3`, first module in bit 16.
 inline std::uint32_t pdf417CodewordPattern(int row, int value) {
-    return 0x10000u | Pdf417ClusterPatterns[static_cast<std::size_t>(row % 3)][static_cast<std::size_t>(value)];
+    return 0x10000u |
+           Pdf417ClusterPatterns[static_cast<std::size_t>(row % 3)][static_cast<std::size_t>(value)];
 }
 
 inline constexpr std::uint32_t Pdf417StartPattern = 0x1fea8; // 17 modules, first in bit 16

@@ -26,9 +26,9 @@ struct Pdf417Options {
 // Why no real symbol could be made; the ERROR symbol stands in for it.
 enum class Pdf417Failure : std::uint8_t {
     None,
-    BadOptions,   // an option outside its range
+    BadOptions,       // an option outside its range
     TooManyCodewords, // more than 928 codewords, or more than the row and column limits hold
-    DoesNotFit,   // no module size lets the symbol fit the box
+    DoesNotFit,       // no module size lets the symbol fit the box
 };
 
 // Module widths of the fixed parts of every row.
@@ -41,8 +41,8 @@ struct Pdf417Symbol {
     int rows = 0;
     int dataColumns = 0;
     int ecLevel = 0;
-    int moduleWidth = 0;  // dots per module across a row, as drawn
-    int moduleHeight = 0; // dots per row, as drawn
+    int moduleWidth = 0;                  // dots per module across a row, as drawn
+    int moduleHeight = 0;                 // dots per row, as drawn
     std::vector<std::uint16_t> codewords; // rows * dataColumns: length descriptor, data, padding, EC
     std::vector<std::uint8_t> modules;    // rows * modulesPerRow()
 

@@ -76,6 +76,9 @@ TEST(Pdf417Fitting, ShapesOfTracedCases) {
         {8, 170, 64, 6, 24, 16, 30, true, 8, 1, 2, 8},
         {9, 170, 64, 6, 24, 16, 30, true, 9, 1, 2, 7},
         {12, 170, 72, 6, 24, 16, 30, true, 12, 1, 2, 6},
+        // Shrinking stops at 3-dot modules; the drawn height stretches towards the box (150 / 4 rows).
+        {12, 400, 150, 8, 40, 34, 90, true, 4, 3, 3, 37},
+        {30, 500, 120, 8, 60, 34, 90, true, 6, 5, 3, 20},
         // Preferred modules fit; the shape shrinks towards the square box.
         {50, 600, 600, 2, 6, 34, 90, true, 25, 2, 2, 6},
         {40, 400, 200, 3, 10, 34, 90, true, 14, 3, 3, 10},

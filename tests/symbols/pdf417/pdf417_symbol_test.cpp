@@ -88,6 +88,9 @@ TEST(Pdf417Fitting, ShapesOfTracedCases) {
         // Too big for the box even at 2 x 6 dots, or for the row limit at one column.
         {100, 300, 120, 6, 30, 34, 90, false, 0, 0, 0, 0},
         {120, 170, 1000, 2, 24, 16, 90, false, 0, 0, 0, 0},
+        // A flat wide box with small data: the smaller-module stage needs only one row of 13 columns,
+        // and fewer than three rows is a failure rather than a narrower symbol.
+        {8, 600, 60, 2, 24, 34, 90, false, 0, 0, 0, 0},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(testing::Message()

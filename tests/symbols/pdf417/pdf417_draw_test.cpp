@@ -196,12 +196,12 @@ TEST_F(Pdf417FigureTest, TemplateFieldsBecomeOptions) {
 }
 
 TEST_F(Pdf417FigureTest, DrawsAReadableSymbolInsideTheLabel) {
-    figure.data = "Label figure 0123456789 \xe9";
+    figure.data = "\"Label figure 0123456789 \\29\xe9\""; // byte escape \29 (GS), then a high byte
     drawPdf417Figure(figure, context);
     EXPECT_TRUE(context.errorCrosses.empty());
     const test::Decoded d = test::decodeBitmap(label);
     ASSERT_TRUE(d.ok);
-    EXPECT_EQ(d.bytes, figure.data);
+    EXPECT_EQ(d.bytes, "Label figure 0123456789 \x1d\xe9");
     const Box box = blackBox(label); // rotation 90, centred: the box spans x 16 + 300 - 300 .. 316
     EXPECT_LE(box.right, 316);
     EXPECT_GE(box.left, 16);
@@ -209,7 +209,7 @@ TEST_F(Pdf417FigureTest, DrawsAReadableSymbolInsideTheLabel) {
 }
 
 TEST_F(Pdf417FigureTest, UnencodableFigureAddsACrossOverItsBox) {
-    figure.data = std::string(3000, 'z');
+    figure.data = '"' + std::string(3000, 'z') + '"';
     drawPdf417Figure(figure, context);
     ASSERT_EQ(context.errorCrosses.size(), 1u);
     const ErrorCross& c = context.errorCrosses[0];
@@ -222,16 +222,50 @@ TEST_F(Pdf417FigureTest, UnencodableFigureAddsACrossOverItsBox) {
     EXPECT_GT(label.countBlack(), 0);
 }
 
+TEST_F(Pdf417FigureTest, VariableFieldsAreExpandedFromTheDocument) {
+    VariableSlot& v = document.variables.variables[3];
+    v.defined = 1;
+    v.length = 6;
+    v.justify = 3;
+    v.fill = '0';
+    v.setValue("42");
+    figure.data = R"("Lot "V03)";
+    drawPdf417Figure(figure, context);
+    const test::Decoded d = test::decodeBitmap(label);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.bytes, "Lot 000042");
+}
+
+TEST_F(Pdf417FigureTest, DataThatCannotBeExpandedIsAnError) {
+    figure.data = R"("unterminated)";
+    drawPdf417Figure(figure, context);
+    EXPECT_EQ(context.errorCrosses.size(), 1u);
+    Bitmap errorOnly(600, 700);
+    Pdf417Options o = pdf417OptionsOf(figure.payload);
+    int x = 0, y = 0;
+    const Pdf417Symbol error = pdf417ErrorSymbol(Pdf417Failure::BadData);
+    pdf417SymbolOrigin(error, o, pdf417PlacementOf(figure.payload, 16, 8), x, y);
+    drawPdf417Modules(errorOnly, error, x, y, 2, 8, 1);
+    EXPECT_EQ(label, errorOnly);
+}
+
 TEST_F(Pdf417FigureTest, DriverPrintLeavesOutUnencodableFigures) {
     context.mode = RenderMode::DriverPrint;
-    figure.data = std::string(3000, 'z');
+    figure.data = '"' + std::string(3000, 'z') + '"';
     drawPdf417Figure(figure, context);
     EXPECT_TRUE(context.errorCrosses.empty());
     EXPECT_EQ(label.countBlack(), 0);
     figure.payload.set(pdf417_fields::moduleHeight, std::uint8_t{0}); // out of range, as from a damaged file
-    figure.data = "x";
+    figure.data = R"("x")";
     drawPdf417Figure(figure, context);
     EXPECT_EQ(label.countBlack(), 0);
+    figure.payload.set(pdf417_fields::moduleHeight, std::uint8_t{24});
+    figure.data = R"("x)";
+    drawPdf417Figure(figure, context);
+    EXPECT_EQ(label.countBlack(), 0);
+    figure.data = R"("x")";
+    drawPdf417Figure(figure, context);
+    EXPECT_GT(label.countBlack(), 0);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "symbols/pdf417/pdf417_encoder.h"
+#include "text/data_fields.h"
+#include "text/document_fields.h"
 
 namespace etiqora {
 
@@ -34,9 +36,11 @@ Pdf417Placement pdf417PlacementOf(const FigurePayload& p, int originX, int origi
 void drawPdf417Figure(Figure& figure, RenderContext& context) {
     const Pdf417Options options = pdf417OptionsOf(figure.payload);
     const Pdf417Placement placement = pdf417PlacementOf(figure.payload, context.originX(), context.originY());
-    // TODO(data fields): expand figure.data with byte escapes allowed once the expansion is available;
-    // a failed expansion is an encoding failure like the ones below.
-    const Pdf417Symbol symbol = encodePdf417(figure.data, options);
+    // 2-D data may carry byte escapes; data that cannot be expanded is a failure like any other.
+    const ExpandedBytes data =
+        expandFields(figure.data, true, fieldSourcesOf(context.document, context.clock));
+    const Pdf417Symbol symbol =
+        data.failed ? pdf417ErrorSymbol(Pdf417Failure::BadData) : encodePdf417(data.text, options);
     if (symbol.isError() && context.mode == RenderMode::DriverPrint) return;
     int x = 0, y = 0;
     pdf417SymbolOrigin(symbol, options, placement, x, y);

@@ -12,9 +12,9 @@ Pdf417Options pdf417OptionsOf(const FigurePayload& payload);
 // The anchor (the figure's x, y plus the print origin), rotation and position of the figure.
 Pdf417Placement pdf417PlacementOf(const FigurePayload& payload, int originX, int originY);
 
-// Draws the figure into the label. A figure that cannot be encoded shows the ERROR symbol and adds a
-// red cross over its box to the context's overlays; when drawing for the driver it draws nothing.
-// Data-field expansion is not applied yet: the figure's data bytes are encoded as they are stored.
+// Draws the figure into the label: its data expanded (variables, counters, date and time, byte escapes)
+// and encoded. A figure whose data cannot be expanded or encoded shows the ERROR symbol and adds a red
+// cross over its box to the context's overlays; when drawing for the driver it draws nothing.
 void drawPdf417Figure(Figure& figure, RenderContext& context);
 
 } // namespace etiqora

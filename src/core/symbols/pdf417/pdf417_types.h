@@ -29,6 +29,7 @@ enum class Pdf417Failure : std::uint8_t {
     BadOptions,       // an option outside its range
     TooManyCodewords, // more than 928 codewords, or more than the row and column limits hold
     DoesNotFit,       // no module size lets the symbol fit the box
+    BadData,          // the figure's data fields could not be expanded
 };
 
 // Module widths of the fixed parts of every row.

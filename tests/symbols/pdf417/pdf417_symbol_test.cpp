@@ -91,6 +91,9 @@ TEST(Pdf417Fitting, ShapesOfTracedCases) {
         // A flat wide box with small data: the smaller-module stage needs only one row of 13 columns,
         // and fewer than three rows is a failure rather than a narrower symbol.
         {8, 600, 60, 2, 24, 34, 90, false, 0, 0, 0, 0},
+        // 925 codewords would take 85 rows of 11 columns, 935 codewords: more than a symbol may hold.
+        {925, 600, 1500, 2, 6, 34, 90, false, 0, 0, 0, 0},
+        {920, 600, 1500, 2, 6, 34, 90, true, 84, 11, 2, 6},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(testing::Message()

@@ -73,37 +73,18 @@ bool fitWithSmallerModules(int n, const Pdf417Options& o, int& columns, int& row
     }
 }
 
-// ISO/IEC 15438 allows at most 928 codewords in a symbol (the readers refuse more), but a shape that
-// merely holds n codewords can exceed that by up to a row or a column. Then the nearest column count
-// within the same limits whose rows hold n codewords without passing 928 is taken, if there is one.
-bool keepWithinSymbolLimit(int n, int rowLimit, int columnLimit, int& columns, int& rows) {
-    if (rows * columns <= MaxSymbolCodewords) return true;
-    for (int delta = 1; delta < MaxDataColumns; ++delta) {
-        for (int d : {columns - delta, columns + delta}) {
-            if (d < 1 || d > columnLimit) continue;
-            const int p = (n + d - 1) / d;
-            if (p >= 3 && p <= rowLimit && p * d <= MaxSymbolCodewords) {
-                columns = d;
-                rows = p;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 Pdf417Fit fitPdf417(int total, const Pdf417Options& options) {
     Pdf417Fit fit;
     int w = options.moduleWidth, h = options.moduleHeight;
-    int columnLimit = std::min(options.maxColumns, options.maxWidth / (17 * w)) - 4;
-    if (!fitWithPreferredModules(total, options, fit.dataColumns, fit.rows)) {
-        if (!fitWithSmallerModules(total, options, fit.dataColumns, fit.rows, w, h)) return fit;
-        columnLimit = std::min(MaxDataColumns, options.maxWidth / (17 * w) - 4);
-    }
-    const int rowLimit = std::min(options.maxRows, options.maxHeight / h);
-    if (!keepWithinSymbolLimit(total, rowLimit, columnLimit, fit.dataColumns, fit.rows)) return fit;
+    if (!fitWithPreferredModules(total, options, fit.dataColumns, fit.rows) &&
+        !fitWithSmallerModules(total, options, fit.dataColumns, fit.rows, w, h))
+        return fit;
+    // ISO/IEC 15438 allows at most 928 codewords in a symbol and readers refuse more, but a shape that
+    // merely holds the codewords can pass that by part of a row. Such a symbol is refused: for counts
+    // that close to the limit, a figure's box (at most 13 data columns) leaves no other shape.
+    if (fit.rows * fit.dataColumns > MaxSymbolCodewords) return fit;
     fit.fits = true;
     fit.moduleWidth = w;
     fit.moduleHeight = std::min(options.moduleHeight, std::max(h, options.maxHeight / fit.rows));

@@ -63,6 +63,17 @@ INSTANTIATE_TEST_SUITE_P(
              "ABCD",
              Auto,
              {901, 128, 129, 900, 1, 63}},
+        // Three text characters or three digits are too few to leave byte compaction.
+        Case{"ThreeTextStayInBytes",
+             "\x80\x81"
+             "ABC\x82",
+             Auto,
+             {924, 215, 317, 50, 553, 510}},
+        Case{"ThreeDigitsStayInBytes",
+             "\x80\x81"
+             "123\x82",
+             Auto,
+             {924, 215, 316, 617, 822, 282}},
         // Four digits end a byte run and go to numeric.
         Case{"BytesThenDigits",
              "\x80\x81"

@@ -439,3 +439,28 @@ TEST(PictureRows, RunLengthRulesForSingleBytesAndRuns) {
     Bitmap partial = decodePictureRows(block, 32, 3);
     EXPECT_EQ(partial.countBlack(), 8);
 }
+
+TEST(ObjectListRows, MoveUpAndDownExchangeContentsAroundAFont) {
+    LabelDocument doc;
+    Figure text = make(FigureKind::Text, {1});
+    text.text = u"one";
+    doc.figures.AppendFigure(text);
+    doc.addDownloadedFont('A', {1, 0, 10});
+    doc.figures.AppendFigure(make(FigureKind::Bar, {2}));
+    doc.figures.AppendFigure(make(FigureKind::Line, {3}));
+    auto f = all(doc);
+    f[2]->flags = Selected;
+
+    EXPECT_FALSE(MoveRowUp(doc, 1));
+    EXPECT_FALSE(MoveRowDown(doc, 3));
+    EXPECT_FALSE(MoveRowDown(doc, 0));
+    EXPECT_TRUE(MoveRowUp(doc, 2));
+    // The records stay in place; what they hold is exchanged, the font keeps its place.
+    EXPECT_EQ(f[0]->kind, FigureKind::Bar);
+    EXPECT_EQ(f[0]->flags, Selected);
+    EXPECT_EQ(f[1]->kind, FigureKind::DownloadedFont);
+    EXPECT_EQ(f[2]->kind, FigureKind::Text);
+    EXPECT_EQ(f[2]->text, u"one");
+    EXPECT_TRUE(MoveRowDown(doc, 2));
+    EXPECT_EQ(firstWords(doc), (std::vector<int>{2, 1, 3, 1}));
+}

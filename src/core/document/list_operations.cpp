@@ -1,6 +1,7 @@
 // Selection, delete, move to top or bottom, copy marks and paste on the figure list.
 #include "document/list_operations.h"
 
+#include <utility>
 #include <vector>
 
 namespace etiqora {
@@ -99,6 +100,24 @@ ListResult DeleteSelected(LabelDocument& document) {
     for (const Figure* f : doomed) document.figures.RemoveFigure(f);
     return {true, {}, {}};
 }
+
+namespace {
+
+// Exchanges the contents of the drawable figures of rows `row` and `row + 1`.
+bool exchangeRows(LabelDocument& document, int row) {
+    std::vector<Figure*> rows;
+    for (Figure& f : document.figures)
+        if (drawable(f)) rows.push_back(&f);
+    if (row < 1 || row >= static_cast<int>(rows.size())) return false;
+    std::swap(*rows[row - 1], *rows[row]);
+    return true;
+}
+
+} // namespace
+
+bool MoveRowUp(LabelDocument& document, int row) { return row >= 2 && exchangeRows(document, row - 1); }
+
+bool MoveRowDown(LabelDocument& document, int row) { return exchangeRows(document, row); }
 
 ListResult MoveToTop(LabelDocument& document) {
     ListResult result;

@@ -29,12 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AlignToGrid(doc, 8, true);
     CopySelection(doc);
     if (doc.figures.CountFigures() < 64) Paste(doc);
-    // Turning allocates the picture's bitmap: keep it to sizes a label can hold.
-    bool smallPictures = true;
-    for (const Figure& f : doc.figures)
-        if (f.kind == FigureKind::Picture &&
-            f.payload.get(picture_fields::width) * f.payload.get(picture_fields::height) > (1 << 16))
-            smallPictures = false;
-    if (smallPictures) RotateClockwise(doc);
+    RotateClockwise(doc);
     return 0;
 }

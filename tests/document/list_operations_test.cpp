@@ -464,3 +464,18 @@ TEST(ObjectListRows, MoveUpAndDownExchangeContentsAroundAFont) {
     EXPECT_TRUE(MoveRowDown(doc, 2));
     EXPECT_EQ(firstWords(doc), (std::vector<int>{2, 1, 3, 1}));
 }
+
+TEST(RotateClockwise, DamagedPictureSizesStayInsideTheBlock) {
+    // A picture read from a damaged file: far larger than its two-byte rows can hold.
+    LabelDocument doc;
+    doc.setup.Width = doc.setup.Length = 400;
+    auto block = std::make_shared<PictureBlock>();
+    block->bytes = {1, 2, 0x00, 0x00};
+    doc.figures.AppendFigure(pictureFigure("BIG", block, 0, 0, 65535, 65535));
+    RotateClockwise(doc);
+    const Figure& f = *doc.figures.head();
+    ASSERT_TRUE(f.block);
+    EXPECT_LE(f.block->bytesPerRow(), 254);
+    // The one black row of 16 dots became one black column of 16 dots.
+    EXPECT_EQ(decodePictureRows(*f.block, 2032, 16).countBlack(), 16);
+}

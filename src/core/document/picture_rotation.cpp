@@ -67,10 +67,13 @@ std::vector<std::uint8_t> encodePictureRows(const Bitmap& image, int bytesPerRow
 }
 
 PictureBlock rotatePictureBlock(const PictureBlock& block, int width, int height) {
-    // Sizes come from the figure and may be damaged; a picture beyond any label is cut, not allocated.
-    constexpr int MaxSide = 8192;
-    Bitmap turned = decodePictureRows(block, std::min(width, MaxSide), std::min(height, MaxSide)).rotated(1);
-    const int bytesPerRow = ((height + 15) / 16) * 2;
+    // Sizes come from the figure and may be damaged: the block holds no dots right of its rows, and
+    // the turned rows must keep their byte count below 256; what lies beyond is white anyway.
+    constexpr int MaxTurnedHeight = 2032;
+    const int usedWidth = std::min(width, block.bytesPerRow() * 8);
+    const int usedHeight = std::min(height, MaxTurnedHeight);
+    Bitmap turned = decodePictureRows(block, usedWidth, usedHeight).rotated(1);
+    const int bytesPerRow = ((usedHeight + 15) / 16) * 2;
     PictureBlock result;
     result.bytes.push_back(block.shareCount());
     result.bytes.push_back(static_cast<std::uint8_t>(bytesPerRow));

@@ -9,6 +9,7 @@
 #include "document/label_file.h"
 #include "document/payload_fields.h"
 #include "support/test_paths.h"
+#include "text/east_asian.h"
 
 using namespace etiqora;
 
@@ -557,4 +558,28 @@ TEST(LabelFilePreview, ReplacesOnlyWithALabelFile) {
     EXPECT_EQ(doc.figures.CountFigures(), 1);
     EXPECT_TRUE(previewLabelFile(test::fixture("sample.vlb"), doc));
     EXPECT_EQ(doc.setup.Width, 400);
+}
+
+TEST(LabelFile, TextOfTheEastAsianFontIsDecodedWithItsPage) {
+    if (!eastAsianAvailable(932)) GTEST_SKIP() << "no Shift JIS conversion in this C library";
+    LabelDocument doc;
+    doc.setup.Language = 0;
+    Figure text;
+    text.kind = FigureKind::Text;
+    text.payload.set(text_fields::font, std::int16_t{6});
+    text.payload.setString(text_fields::data, "\"\x82\xA0\"");
+    doc.figures.AppendFigure(text);
+    Figure resident = text;
+    resident.payload.set(text_fields::font, std::int16_t{3});
+    resident.payload.setString(text_fields::data, "\"\x81\"");
+    doc.figures.AppendFigure(resident);
+    std::vector<std::uint8_t> bytes = writeLabelBytes(doc, {6, 3});
+
+    LabelDocument back;
+    readLabelBytes(bytes, back, {6, 3});
+    EXPECT_EQ(back.figures.head()->text, u"\"\u3042\"");
+    EXPECT_EQ(back.figures.tail()->text, u"\"\u00FC\"") << "code page 437 for the resident fonts";
+    // Without an East Asian font the same bytes read in the label's code page.
+    readLabelBytes(bytes, back, {5, 0});
+    EXPECT_EQ(back.figures.head()->text, u"\"\u00E9\u00E1\"");
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/list_operations.h"
-#include "document/picture_rotation.h"
+#include "render/pictures/picture_codec.h"
 
 using namespace etiqora;
 
@@ -36,11 +36,8 @@ std::vector<int> firstWords(LabelDocument& doc) {
 
 // A picture block made from a bitmap by the same encoding the rotation uses.
 std::shared_ptr<PictureBlock> blockOf(const Bitmap& image, std::uint8_t share) {
-    int bytesPerRow = ((image.width() + 15) / 16) * 2;
-    auto block = std::make_shared<PictureBlock>();
-    block->bytes = {share, static_cast<std::uint8_t>(bytesPerRow)};
-    auto rows = encodePictureRows(image, bytesPerRow);
-    block->bytes.insert(block->bytes.end(), rows.begin(), rows.end());
+    auto block = std::make_shared<PictureBlock>(*encodePictureBlock(image));
+    block->setShareCount(share);
     return block;
 }
 
@@ -410,34 +407,11 @@ TEST(RotateClockwise, SharedPictureBitmapIsTurnedOnce) {
     EXPECT_EQ(b.payload.get(picture_fields::x), 200 - 30 - 3);
     EXPECT_EQ(b.payload.get(picture_fields::y), 20);
     // Column c of row r moved to column (old height - 1 - r) of row c, and the bitmap was turned once.
-    Bitmap turned = decodePictureRows(*a.block, 3, 10);
+    Bitmap turned = decodePictureBlock(*a.block, 3, 10);
     EXPECT_EQ(turned, image.rotated(1));
     EXPECT_TRUE(turned.pixel(2, 0));
     EXPECT_TRUE(turned.pixel(0, 9));
     EXPECT_TRUE(turned.pixel(1, 4));
-}
-
-TEST(PictureRows, RunLengthRulesForSingleBytesAndRuns) {
-    // Row bytes are inverted dots: a white byte is 0xFF. Width 32 = 4 bytes per row.
-    Bitmap image(32, 2);
-    // Row 0: bytes FF FF FF 7F -> run of three, then 0x7F at the row end (>= 64: a run of one).
-    image.setPixel(24, 0, true);
-    // Row 1: bytes 3F FF FF 3F -> 0x3F literal (< 100), run of two, 0x3F literal at the end (< 64).
-    image.setPixel(0, 1, true);
-    image.setPixel(1, 1, true);
-    image.setPixel(24, 1, true);
-    image.setPixel(25, 1, true);
-    std::vector<std::uint8_t> rows = encodePictureRows(image, 4);
-    EXPECT_EQ(rows, (std::vector<std::uint8_t>{0xC3, 0xFF, 0xC1, 0x7F, 0x3F, 0xC2, 0xFF, 0x3F}));
-
-    PictureBlock block;
-    block.bytes = {1, 4};
-    block.bytes.insert(block.bytes.end(), rows.begin(), rows.end());
-    EXPECT_EQ(decodePictureRows(block, 32, 2), image);
-    // A damaged block (a count with no byte after it, too few rows) decodes to white where it lacks.
-    block.bytes = {1, 4, 0x00, 0xC5};
-    Bitmap partial = decodePictureRows(block, 32, 3);
-    EXPECT_EQ(partial.countBlack(), 8);
 }
 
 TEST(ObjectListRows, MoveUpAndDownExchangeContentsAroundAFont) {
@@ -477,5 +451,5 @@ TEST(RotateClockwise, DamagedPictureSizesStayInsideTheBlock) {
     ASSERT_TRUE(f.block);
     EXPECT_LE(f.block->bytesPerRow(), 254);
     // The one black row of 16 dots became one black column of 16 dots.
-    EXPECT_EQ(decodePictureRows(*f.block, 2032, 16).countBlack(), 16);
+    EXPECT_EQ(decodePictureBlock(*f.block, 2032, 16).countBlack(), 16);
 }

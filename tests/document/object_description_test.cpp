@@ -123,3 +123,12 @@ TEST(ObjectRows, Utf8LabelDataIsDecoded) {
     EXPECT_EQ(buildObjectRows(doc)[0].columns[ObjectRow::Data], "\"\xE2\x82\xAC\"");
     EXPECT_EQ(buildObjectRows(doc)[0].columns[ObjectRow::Rotation], "None");
 }
+
+TEST(ObjectRows, DataIsDecodedWithTheLabelsCodePage) {
+    LabelDocument doc;
+    doc.setup.Language = 0; // code page 437: 0x81 is ü
+    Figure text = make(FigureKind::Text, {0});
+    text.payload.setString(text_fields::data, "\"\x81\"");
+    doc.figures.AppendFigure(text);
+    EXPECT_EQ(buildObjectRows(doc)[0].columns[ObjectRow::Data], "\"\xC3\xBC\"");
+}

@@ -2,13 +2,27 @@
 // each shared picture bitmap turned once.
 #include "document/list_operations.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
-#include "document/picture_rotation.h"
+#include "render/pictures/picture_codec.h"
 
 namespace etiqora {
 
 namespace {
+
+// The block's image turned clockwise, with the old share count; nothing when the turned image does not
+// fit a block. Sizes come from the figure and may be damaged: the block holds no dots right of its rows,
+// and turned rows of more than 2032 dots would need 256 bytes or more.
+std::optional<PictureBlock> turnedBlock(const PictureBlock& block, int width, int height) {
+    constexpr int MaxTurnedHeight = 2032;
+    int usedWidth = std::min(width, block.bytesPerRow() * 8);
+    int usedHeight = std::min(height, MaxTurnedHeight);
+    std::optional<PictureBlock> turned = encodePictureBlock(decodePictureBlock(block, usedWidth, usedHeight).rotated(1));
+    if (turned) turned->setShareCount(block.shareCount());
+    return turned;
+}
 
 std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
 
@@ -36,14 +50,16 @@ void turnPicture(FigureList& figures, FigureList::iterator at, int w) {
     namespace pf = picture_fields;
     Figure& first = *at;
     int oldWidth = first.payload.get(pf::width), oldHeight = first.payload.get(pf::height);
-    if (!first.block) {
-        // Nothing to turn: only the size and the position change.
+    std::optional<PictureBlock> turned;
+    if (first.block) turned = turnedBlock(*first.block, oldWidth, oldHeight);
+    if (!turned) {
+        // No bitmap to turn (or none that a block can hold): only the size and the position change.
         swapFields(first.payload, pf::width, pf::height);
         turnPoint(first.payload, pf::x, pf::y, w, first.payload.get(pf::width));
         first.set(Rotated, true);
         return;
     }
-    auto block = std::make_shared<PictureBlock>(rotatePictureBlock(*first.block, oldWidth, oldHeight));
+    auto block = std::make_shared<PictureBlock>(std::move(*turned));
     std::string name = first.payload.getString(pf::name);
     auto size = static_cast<std::uint16_t>(block->bytes.size());
     for (auto it = at; it != figures.end(); ++it) {

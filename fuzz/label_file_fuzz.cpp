@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> once = writeLabelBytes(doc, options);
     LabelDocument again;
     LabelReadResult back = readLabelBytes(once, again, options);
-    if (!back.replaced || !back.messageLabel.empty() || again.figures.CountFigures() != doc.figures.CountFigures())
+    if (!back.replaced || !back.messageLabel.empty() ||
+        again.figures.CountFigures() != doc.figures.CountFigures())
         std::abort();
 
     buildObjectRows(doc);

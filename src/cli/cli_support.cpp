@@ -15,7 +15,8 @@ std::string_view messageText(std::string_view label) {
 bool readLabelForCli(const std::string& path, LabelDocument& document, const LabelFileOptions& options) {
     LabelReadResult r = loadLabelFile(path, document, options);
     if (!r.messageLabel.empty()) {
-        std::fprintf(stderr, "etiqora-cli: %s: %.*s\n", path.c_str(), static_cast<int>(messageText(r.messageLabel).size()),
+        std::fprintf(stderr, "etiqora-cli: %s: %.*s\n", path.c_str(),
+                     static_cast<int>(messageText(r.messageLabel).size()),
                      messageText(r.messageLabel).data());
         return false;
     }

@@ -27,7 +27,8 @@ void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 
 std::vector<const Figure*> figuresOf(const LabelDocument& doc) {
     std::vector<const Figure*> out;
-    for (const Figure& f : doc.figures) out.push_back(&f);
+    for (const Figure& f : doc.figures)
+        out.push_back(&f);
     return out;
 }
 
@@ -130,7 +131,8 @@ TEST(LabelFileFixture, HandBuiltFileReadsFieldByField) {
     auto figs = figuresOf(doc);
     ASSERT_EQ(figs.size(), 15u);
     std::string letters;
-    for (const Figure* f : figs) letters += recordLetter(f->kind);
+    for (const Figure* f : figs)
+        letters += recordLetter(f->kind);
     EXPECT_EQ(letters, "EABRLXxKGGbqadt");
 
     const Figure& font = *figs[0];
@@ -202,7 +204,8 @@ TEST(LabelFile, EveryKindRoundTrips) {
         if (kind == FigureKind::DownloadedFont || kind == FigureKind::Picture) continue;
         Figure f = makeFigure(kind);
         // Distinct field bytes everywhere a record carries them.
-        for (int i = 0; i < 12; ++i) f.payload.bytes()[i] = static_cast<std::uint8_t>(k * 16 + i);
+        for (int i = 0; i < 12; ++i)
+            f.payload.bytes()[i] = static_cast<std::uint8_t>(k * 16 + i);
         if (kind == FigureKind::Text) {
             f.payload.set(text_fields::font, std::int16_t{3});
             f.payload.setString(text_fields::data, "\"caf\xC3\xA9\"");
@@ -336,7 +339,8 @@ TEST(LabelFile, SharedPicturesAreStoredOnceAtTheirFirstUse) {
     EXPECT_EQ(figs[0]->block, figs[2]->block);
     EXPECT_EQ(figs[0]->block->shareCount(), 3);
     // The figures in memory keep their dataSize: saving changes nothing in the document.
-    for (const Figure* f : figuresOf(doc)) EXPECT_EQ(f->payload.get(picture_fields::dataSize), 4);
+    for (const Figure* f : figuresOf(doc))
+        EXPECT_EQ(f->payload.get(picture_fields::dataSize), 4);
 
     // Without its first use, the next picture carries the block.
     doc.figures.RemoveFigure(&first);
@@ -502,7 +506,8 @@ TEST(LabelFileSave, OverwritesALongerFileCompletelyAndLeavesNoTemporaryFile) {
     TempDir dir;
     std::string path = dir.file("label.vlb");
     LabelDocument big;
-    for (int i = 0; i < 50; ++i) big.figures.AppendFigure(line(i, i, i, i));
+    for (int i = 0; i < 50; ++i)
+        big.figures.AppendFigure(line(i, i, i, i));
     ASSERT_TRUE(saveLabelFile(path, big).written);
     LabelDocument small;
     small.figures.AppendFigure(line(7, 7, 7, 7));
@@ -510,7 +515,9 @@ TEST(LabelFileSave, OverwritesALongerFileCompletelyAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(r.written);
     EXPECT_TRUE(r.messageLabel.empty());
     EXPECT_EQ(readBytes(path), writeLabelBytes(small));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()),
+        1);
 
     LabelDocument loaded;
     EXPECT_TRUE(loadLabelFile(path, loaded).replaced);

@@ -9,7 +9,9 @@ using namespace etiqora;
 
 namespace {
 
-std::int16_t s16(int v) { return static_cast<std::int16_t>(v); }
+std::int16_t s16(int v) {
+    return static_cast<std::int16_t>(v);
+}
 
 Figure make(FigureKind kind, std::initializer_list<int> leadingWords) {
     Figure f;
@@ -24,13 +26,15 @@ Figure make(FigureKind kind, std::initializer_list<int> leadingWords) {
 
 std::vector<Figure*> all(LabelDocument& doc) {
     std::vector<Figure*> out;
-    for (Figure& f : doc.figures) out.push_back(&f);
+    for (Figure& f : doc.figures)
+        out.push_back(&f);
     return out;
 }
 
 std::vector<int> firstWords(LabelDocument& doc) {
     std::vector<int> out;
-    for (Figure& f : doc.figures) out.push_back(f.payload.get(I16{0}));
+    for (Figure& f : doc.figures)
+        out.push_back(f.payload.get(I16{0}));
     return out;
 }
 
@@ -41,7 +45,8 @@ std::shared_ptr<PictureBlock> blockOf(const Bitmap& image, std::uint8_t share) {
     return block;
 }
 
-Figure pictureFigure(const std::string& name, std::shared_ptr<PictureBlock> block, int x, int y, int w, int h) {
+Figure pictureFigure(const std::string& name, std::shared_ptr<PictureBlock> block, int x, int y, int w,
+                     int h) {
     Figure f = make(FigureKind::Picture, {x, y});
     f.payload.set(picture_fields::width, static_cast<std::uint16_t>(w));
     f.payload.set(picture_fields::height, static_cast<std::uint16_t>(h));
@@ -73,7 +78,8 @@ TEST(Delete, AsksWithTheCountAndRemovesOnlySelectedDrawableFigures) {
     EXPECT_EQ(none.messageLabel, "NoSelectionLb");
     EXPECT_EQ(none.captionLabel, "ErrorLb");
 
-    for (int i = 0; i < 4; ++i) doc.figures.AppendFigure(make(FigureKind::Line, {i}));
+    for (int i = 0; i < 4; ++i)
+        doc.figures.AppendFigure(make(FigureKind::Line, {i}));
     doc.addDownloadedFont('A', {1, 0, 10});
     auto f = all(doc);
     f[1]->flags = Selected;
@@ -89,7 +95,8 @@ TEST(Delete, AsksWithTheCountAndRemovesOnlySelectedDrawableFigures) {
 
 TEST(MoveToTopAndBottom, NeedExactlyOneSelectedFigure) {
     LabelDocument doc;
-    for (int i = 0; i < 3; ++i) doc.figures.AppendFigure(make(FigureKind::Bar, {i}));
+    for (int i = 0; i < 3; ++i)
+        doc.figures.AppendFigure(make(FigureKind::Bar, {i}));
     auto f = all(doc);
 
     ListResult r = MoveToTop(doc);
@@ -123,7 +130,8 @@ TEST(CopyPaste, PastingTwiceLeavesTwoSetsOfCopiesAndMovesMarkedFiguresBy48) {
     doc.figures.AppendFigure(pictureFigure("P", block, 7, 8, 16, 1));
     doc.addDownloadedFont('A', {1, 0, 10});
     auto f = all(doc);
-    for (int i : {0, 1, 3, 4}) f[i]->flags = Selected;
+    for (int i : {0, 1, 3, 4})
+        f[i]->flags = Selected;
 
     EXPECT_TRUE(CopySelection(doc));
     EXPECT_TRUE(Paste(doc).changed);
@@ -171,7 +179,8 @@ TEST(AlignToGrid, SnapsMagnitudesHalvesUpward) {
     struct Case {
         int v, g, expected;
     } cases[] = {{-12, 8, -16}, {11, 8, 8}, {12, 8, 16}, {-11, 8, -8}, {0, 8, 0}, {39, 80, 0}, {40, 80, 80}};
-    for (Case c : cases) EXPECT_EQ(snapToGrid(c.v, c.g), c.expected) << c.v << " " << c.g;
+    for (Case c : cases)
+        EXPECT_EQ(snapToGrid(c.v, c.g), c.expected) << c.v << " " << c.g;
     EXPECT_FALSE(isValidGridStep(3));
     EXPECT_TRUE(isValidGridStep(4));
     EXPECT_TRUE(isValidGridStep(80));
@@ -253,10 +262,10 @@ TEST(AlignToGrid, TextSnapsItsBaselinePointForEveryRotation) {
         AlignToGrid(doc, 8, false);
         int e = 36;
         // The baseline point lands on the grid.
-        int bx = c.rotation == 1 ? t.payload.get(text_fields::x) - e
+        int bx = c.rotation == 1   ? t.payload.get(text_fields::x) - e
                  : c.rotation == 3 ? t.payload.get(text_fields::x) + e
                                    : t.payload.get(text_fields::x);
-        int by = c.rotation == 0 ? t.payload.get(text_fields::y) + e
+        int by = c.rotation == 0   ? t.payload.get(text_fields::y) + e
                  : c.rotation == 2 ? t.payload.get(text_fields::y) - e
                                    : t.payload.get(text_fields::y);
         EXPECT_EQ(bx % 8, 0) << c.rotation;
@@ -367,10 +376,12 @@ TEST(RotateClockwise, FourTurnsOnASquareLabelRestoreEveryFigure) {
     doc.figures.AppendFigure(pictureFigure("Q", nullptr, 7, 7, 30, 3));
 
     std::vector<FigurePayload> before;
-    for (Figure& f : doc.figures) before.push_back(f.payload);
+    for (Figure& f : doc.figures)
+        before.push_back(f.payload);
     std::vector<std::uint8_t> blockBefore = shared->bytes;
 
-    for (int turn = 0; turn < 4; ++turn) EXPECT_TRUE(RotateClockwise(doc).changed);
+    for (int turn = 0; turn < 4; ++turn)
+        EXPECT_TRUE(RotateClockwise(doc).changed);
 
     auto f = all(doc);
     for (std::size_t i = 0; i < f.size(); ++i) {

@@ -15,7 +15,8 @@ std::u16string decodeLabelBytes(std::string_view bytes, int language, int eastAs
     // A code the setup does not know still shows its bytes rather than nothing.
     std::u16string out;
     out.reserve(bytes.size());
-    for (char c : bytes) out.push_back(static_cast<unsigned char>(c));
+    for (char c : bytes)
+        out.push_back(static_cast<unsigned char>(c));
     return out;
 }
 
@@ -23,7 +24,8 @@ std::string toUtf8(std::u16string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {

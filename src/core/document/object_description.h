@@ -14,8 +14,8 @@ namespace etiqora {
 struct DescriptionTexts {
     // The Draw menu caption of each kind, by kind number (DownloadedFont is never listed).
     std::array<std::string, FigureKindCount> kindCaptions = {
-        "Text",    "Barcode", "Rectangle", "Diagonal Line", "Box",    "Picture",    "",
-        "PDF417",  "QR Code", "Rounded Box", "Ellipse",     "Aztec", "DataMatrix", "TrueType Text"};
+        "Text",   "Barcode", "Rectangle",   "Diagonal Line", "Box",   "Picture",    "",
+        "PDF417", "QR Code", "Rounded Box", "Ellipse",       "Aztec", "DataMatrix", "TrueType Text"};
     std::string font = "Font"; // FontCapLb
     std::string size = "Size"; // SizeLb
     std::string max = "Max";   // MaxSizeLb

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <set>
 
@@ -371,17 +372,17 @@ bool readFigure(ByteReader& r, FigureKind kind, int n, LabelDocument& doc, const
 
 // Pictures stored without their block take the block of the first picture of their name that has one.
 void sharePictures(FigureList& figures) {
+    std::map<std::string, const Figure*> owners; // the first picture of each name that has a block
+    for (const Figure& f : figures)
+        if (f.kind == FigureKind::Picture && f.block)
+            owners.emplace(f.payload.getString(picture_fields::name), &f);
     for (Figure& f : figures) {
         if (f.kind != FigureKind::Picture || f.block) continue;
-        std::string name = f.payload.getString(picture_fields::name);
-        for (const Figure& owner : figures) {
-            if (owner.kind != FigureKind::Picture || !owner.block) continue;
-            if (owner.payload.getString(picture_fields::name) != name) continue;
-            f.block = owner.block;
-            f.payload.set(picture_fields::dataSize, owner.payload.get(picture_fields::dataSize));
-            f.block->setShareCount(static_cast<std::uint8_t>(f.block->shareCount() + 1));
-            break;
-        }
+        auto owner = owners.find(f.payload.getString(picture_fields::name));
+        if (owner == owners.end()) continue;
+        f.block = owner->second->block;
+        f.payload.set(picture_fields::dataSize, owner->second->payload.get(picture_fields::dataSize));
+        f.block->setShareCount(static_cast<std::uint8_t>(f.block->shareCount() + 1));
     }
 }
 

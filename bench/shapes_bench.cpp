@@ -24,7 +24,8 @@ Bitmap artwork() {
         drawEllipse(b, 400, 130 * k + 80, 380 - 20 * k, 60, 6 + k, AllQuadrants);
         drawRoundBox(b, 20 + 10 * k, 130 * k + 20, 780 - 10 * k, 130 * k + 140, 3, 12);
     }
-    for (int x = -PicH; x < PicW; x += 600) drawLine(b, x, 0, x + PicH, PicH, 5, 0, 2);
+    for (int x = -PicH; x < PicW; x += 600)
+        drawLine(b, x, 0, x + PicH, PicH, 5, 0, 2);
     b.fillRect(300, 700, 200, 200, RasterOp::Invert);
     return b;
 }
@@ -47,7 +48,8 @@ std::vector<std::uint8_t> bmpFile(const Bitmap& image) {
     for (int y = 0; y < h; ++y) {
         std::vector<std::uint8_t> row = image.packedRow(y);
         std::uint8_t* dst = &f[off + stride * static_cast<std::size_t>(h - 1 - y)];
-        for (std::size_t i = 0; i < row.size(); ++i) dst[i] = static_cast<std::uint8_t>(~row[i]);
+        for (std::size_t i = 0; i < row.size(); ++i)
+            dst[i] = static_cast<std::uint8_t>(~row[i]);
     }
     return f;
 }
@@ -98,7 +100,8 @@ BENCHMARK(BM_DrawPicture)->Unit(benchmark::kMillisecond);
 
 void BM_EncodePictureBlock(benchmark::State& state) {
     Bitmap image = artwork();
-    for (auto _ : state) benchmark::DoNotOptimize(encodePictureBlock(image));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(encodePictureBlock(image));
 }
 BENCHMARK(BM_EncodePictureBlock)->Unit(benchmark::kMillisecond);
 
@@ -153,11 +156,21 @@ void BM_LabelHundredShapes(benchmark::State& state) {
         label.clear();
         for (Figure& f : figures) {
             switch (f.kind) {
-            case FigureKind::Bar: drawBarFigure(f, context); break;
-            case FigureKind::Line: drawLineFigure(f, context); break;
-            case FigureKind::Box: drawBoxFigure(f, context); break;
-            case FigureKind::RoundBox: drawRoundBoxFigure(f, context); break;
-            default: drawEllipseFigure(f, context); break;
+            case FigureKind::Bar:
+                drawBarFigure(f, context);
+                break;
+            case FigureKind::Line:
+                drawLineFigure(f, context);
+                break;
+            case FigureKind::Box:
+                drawBoxFigure(f, context);
+                break;
+            case FigureKind::RoundBox:
+                drawRoundBoxFigure(f, context);
+                break;
+            default:
+                drawEllipseFigure(f, context);
+                break;
             }
         }
         benchmark::DoNotOptimize(label);

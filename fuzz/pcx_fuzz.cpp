@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!graphic) continue;
         Bitmap label(832, 400);
         // Sizes as a damaged label file could give them, clamped to keep each run short.
-        drawPicture(label, *graphic->block, -3, 5, std::min(graphic->width, 4000), std::min(graphic->height, 2000));
+        drawPicture(label, *graphic->block, -3, 5, std::min(graphic->width, 4000),
+                    std::min(graphic->height, 2000));
         std::vector<std::uint8_t> again = pictureBlockToPcx(*graphic->block, graphic->width, graphic->height);
         (void)again.size();
     }

@@ -41,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)expandFields(bytes, selector & 1, sources);
     const ExpandedText wide = expandFieldsWide(bytes, sources);
 
-    const int page = selector % 18 == 16 ? codepage::AsciiAsian : selector % 18 == 17 ? codepage::Utf8 : selector % 18;
+    const int page = selector % 18 == 16   ? codepage::AsciiAsian
+                     : selector % 18 == 17 ? codepage::Utf8
+                                           : selector % 18;
     const std::u16string text = bytesToUnicode(page, bytes);
     if (text.size() != bytesToUnicodeLength(page, bytes)) {
         __builtin_trap();

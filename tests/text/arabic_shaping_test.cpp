@@ -34,7 +34,8 @@ TEST(ArabicShaping, LamMeemLigatures) {
     EXPECT_EQ(applyArabicLigatures(std::u16string{Alef, Meem, Lam}), u"\u0627\uFCCC");
     EXPECT_EQ(applyArabicLigatures(std::u16string{u' ', Meem, Lam}), u" \uFC42");
     // Of pairs in a row only every other one is joined.
-    EXPECT_EQ(applyArabicLigatures(std::u16string{Meem, Lam, Meem, Lam}), (std::u16string{0xFC42, Meem, Lam}));
+    EXPECT_EQ(applyArabicLigatures(std::u16string{Meem, Lam, Meem, Lam}),
+              (std::u16string{0xFC42, Meem, Lam}));
     EXPECT_EQ(applyArabicLigatures(std::u16string{Meem, Lam, Meem, Lam, Meem, Lam}),
               (std::u16string{0xFC42, Meem, Lam, 0xFCCC})); // the unjoined LAM joins the last MEEM
 }
@@ -121,6 +122,16 @@ TEST(ArabicShaping, GlyphNumbersOfCodePageBytes) {
     EXPECT_EQ(glyphNumberOfByte(14, 'A'), NoGlyph);
     EXPECT_EQ(glyphNumberOfByte(99, 'A'), NoGlyph);
     EXPECT_EQ(glyphNumberOfByte(13, 'A'), 33);
+}
+
+TEST(ArabicShaping, ScreenFontByteTableHoldsRowsZeroToThirteen) {
+    const std::array<std::uint16_t, 8192> table = screenFontByteTable();
+    EXPECT_EQ(table[0 * 256 + 'A'], 33);
+    EXPECT_EQ(table[7 * 256 + 0x80], unicodeGlyphNumber(0x20AC));
+    EXPECT_EQ(table[7 * 256 + 0x81], NoGlyph);
+    EXPECT_EQ(table[13 * 256 + 0x84], unicodeGlyphNumber(0x00E3));
+    EXPECT_EQ(table[14 * 256 + 'A'], NoGlyph);
+    EXPECT_EQ(table[31 * 256 + 0xFF], NoGlyph);
 }
 
 TEST(ArabicShaping, LookAlikesShareAGlyph) {

@@ -44,7 +44,7 @@ TEST(Bidi, ExplicitOverridesAndEmbeddings) {
     EXPECT_EQ(prepareForDrawing(u"\u202Eabc\u202C d"), u"cba d");
     EXPECT_EQ(prepareForDrawing(u"\u202Dab\u05D0\u202C"), u"ab\u05D0");
     EXPECT_EQ(prepareForDrawing(u"x \u202Bab c\u202C"), u"x ab c"); // left-to-right text keeps its order
-    EXPECT_EQ(prepareForDrawing(u"a \u202B1 2\u202C"), u"a 2 1");     // numbers in a right-to-left embedding
+    EXPECT_EQ(prepareForDrawing(u"a \u202B1 2\u202C"), u"a 2 1");   // numbers in a right-to-left embedding
 }
 
 TEST(Bidi, EmbeddingsStopAtLevel61) {
@@ -63,7 +63,8 @@ TEST(Bidi, NonSpacingMarksAreRemoved) {
 }
 
 TEST(Bidi, TrailingWhitespaceTakesTheParagraphLevel) {
-    const std::vector<BidiClass> classes = {BidiClass::L, BidiClass::WS, BidiClass::R, BidiClass::WS, BidiClass::WS};
+    const std::vector<BidiClass> classes = {BidiClass::L, BidiClass::WS, BidiClass::R, BidiClass::WS,
+                                            BidiClass::WS};
     EXPECT_EQ(bidiLevels(classes, 1), (std::vector<int>{2, 1, 1, 1, 1}));
     EXPECT_EQ(bidiVisualOrder({2, 1, 1, 1, 1}), (std::vector<int>{4, 3, 2, 1, 0}));
 }
@@ -71,11 +72,12 @@ TEST(Bidi, TrailingWhitespaceTakesTheParagraphLevel) {
 // BidiTest.txt of the Unicode Character Database: every case without isolates and paragraph separators
 // (whose rules this form of the algorithm does not have) must give the listed levels and order.
 std::map<std::string, BidiClass> classNames() {
-    return {{"L", BidiClass::L},     {"R", BidiClass::R},     {"AL", BidiClass::AL},   {"EN", BidiClass::EN},
-            {"ES", BidiClass::ES},   {"ET", BidiClass::ET},   {"AN", BidiClass::AN},   {"CS", BidiClass::CS},
-            {"NSM", BidiClass::NSM}, {"BN", BidiClass::BN},   {"B", BidiClass::B},     {"S", BidiClass::S},
-            {"WS", BidiClass::WS},   {"ON", BidiClass::ON},   {"LRE", BidiClass::LRE}, {"LRO", BidiClass::LRO},
-            {"RLE", BidiClass::RLE}, {"RLO", BidiClass::RLO}, {"PDF", BidiClass::PDF}};
+    return {
+        {"L", BidiClass::L},     {"R", BidiClass::R},     {"AL", BidiClass::AL},   {"EN", BidiClass::EN},
+        {"ES", BidiClass::ES},   {"ET", BidiClass::ET},   {"AN", BidiClass::AN},   {"CS", BidiClass::CS},
+        {"NSM", BidiClass::NSM}, {"BN", BidiClass::BN},   {"B", BidiClass::B},     {"S", BidiClass::S},
+        {"WS", BidiClass::WS},   {"ON", BidiClass::ON},   {"LRE", BidiClass::LRE}, {"LRO", BidiClass::LRO},
+        {"RLE", BidiClass::RLE}, {"RLO", BidiClass::RLO}, {"PDF", BidiClass::PDF}};
 }
 
 TEST(Bidi, ConformanceCasesWithoutIsolates) {

@@ -1,6 +1,9 @@
 // Printer code pages: the fixed byte tables, both directions of conversion and their length forms.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
+#include "text/bidi.h"
 #include "text/code_pages.h"
 #include "text/utf8.h"
 
@@ -14,8 +17,12 @@ TEST(CodePages, EuroSignHasNoByteIn437AndIs0x80In1252) {
 }
 
 TEST(CodePages, UndefinedBytesAreDroppedOnDecoding) {
-    EXPECT_EQ(bytesToUnicode(codepage::WinWestern1252, "A\x81" "B"), u"AB");
-    EXPECT_EQ(bytesToUnicodeLength(codepage::WinWestern1252, "A\x81" "B"), 2u);
+    EXPECT_EQ(bytesToUnicode(codepage::WinWestern1252, "A\x81"
+                                                       "B"),
+              u"AB");
+    EXPECT_EQ(bytesToUnicodeLength(codepage::WinWestern1252, "A\x81"
+                                                             "B"),
+              2u);
     EXPECT_EQ(byteToUnicode(codepage::WinWestern1252, 0x81), NoCharacter);
     // Windows-1253 leaves 0xAA undefined, Windows-1257 0xA1.
     EXPECT_EQ(bytesToUnicode(codepage::WinGreek1253, "\xAA"), u"");
@@ -25,9 +32,11 @@ TEST(CodePages, UndefinedBytesAreDroppedOnDecoding) {
 TEST(CodePages, AsciiAsianReadsAndWritesSingleBytesLike437) {
     for (int b = 0; b < 256; ++b) {
         const std::string byte(1, static_cast<char>(b));
-        EXPECT_EQ(bytesToUnicode(codepage::AsciiAsian, byte), bytesToUnicode(codepage::English437, byte)) << b;
+        EXPECT_EQ(bytesToUnicode(codepage::AsciiAsian, byte), bytesToUnicode(codepage::English437, byte))
+            << b;
     }
-    EXPECT_EQ(unicodeToBytes(codepage::AsciiAsian, u"\u00C7a\u2591"), "\x80" "a\xB0");
+    EXPECT_EQ(unicodeToBytes(codepage::AsciiAsian, u"\u00C7a\u2591"), "\x80"
+                                                                      "a\xB0");
 }
 
 TEST(CodePages, UnknownCodesGiveNothing) {
@@ -120,6 +129,84 @@ TEST(CodePages, UnicodeDrawnPagesAreHebrewArabicAndUtf8) {
         const bool expected = page == 11 || page == 12 || page == 14 || page == 15 || page == 99;
         EXPECT_EQ(isUnicodeDrawnCodePage(page), expected) << page;
     }
+}
+
+TEST(CodePages, CuttingKeepsWholeCharacters) {
+    EXPECT_EQ(unicodeToBytesCut(codepage::WinWestern1252, u"abc\u20AC", 3), "abc");
+    EXPECT_EQ(unicodeToBytesCut(codepage::WinWestern1252, u"ab", 5), "ab");
+    EXPECT_EQ(unicodeToBytesCut(codepage::Utf8, u"a\u20AC", 3), "a");
+    EXPECT_EQ(unicodeToBytesCut(codepage::Utf8, u"a\u20AC", 4), "a\xE2\x82\xAC");
+    EXPECT_EQ(unicodeToBytesCut(codepage::Utf8, u"a\U0001F600", 6), "a");
+    EXPECT_EQ(unicodeToBytesCut(codepage::Utf8, u"a\U0001F600", 7).size(), 7u);
+    EXPECT_EQ(unicodeToBytesCut(42, u"abc", 10), "");
+}
+
+TEST(CodePages, ArabicVariantsDrawTheirOwnDigitsAndComma) {
+    EXPECT_EQ(substituteArabicDigits(codepage::WinArabic1256A, u"12,5"), u"\u0661\u0662\u060C\u0665");
+    EXPECT_EQ(substituteArabicDigits(codepage::WinArabic1256F, u"09,a"), u"\u06F0\u06F9\u060Ca");
+    EXPECT_EQ(substituteArabicDigits(codepage::WinArabic1256, u"12,5"), u"12,5");
+    // Drawn right to left as an Arabic number, the digits keep their order.
+    EXPECT_EQ(prepareForDrawing(substituteArabicDigits(codepage::WinArabic1256A, u"\u0628 12,5")),
+              u"\u0661\u0662\u060C\u0665 \u0628");
+}
+
+} // namespace
+} // namespace etiqora
+
+namespace etiqora {
+namespace {
+
+// The C library's own code-page tables are a second, independent source for the vendor pages: wherever
+// both define a byte they must agree.
+std::u16string iconvByte(const char* page, unsigned char byte) {
+    iconv_t cd = iconv_open("UTF-16LE", page);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return u"-";
+    }
+    char in[1] = {static_cast<char>(byte)};
+    char out[8];
+    char* inPtr = in;
+    char* outPtr = out;
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    if (r == static_cast<std::size_t>(-1) || outPtr - out != 2) {
+        return u"";
+    }
+    return std::u16string(1, static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
+                                                   (static_cast<unsigned char>(out[1]) << 8)));
+}
+
+TEST(CodePages, VendorTablesAgreeWithTheCLibrary) {
+    const std::pair<int, const char*> pages[] = {
+        {0, "CP437"},   {2, "CP866"},   {4, "CP775"},   {5, "CP1250"},  {6, "CP1251"},  {7, "CP1252"},
+        {8, "CP1257"},  {9, "CP1253"},  {10, "CP1254"}, {11, "CP1255"}, {12, "CP1256"}, {13, "CP860"},
+        {14, "CP1256"}, {15, "CP1256"},
+    };
+    int compared = 0;
+    for (const auto& [page, name] : pages) {
+        for (int b = 0x80; b < 0x100; ++b) {
+            const std::u16string theirs = iconvByte(name, static_cast<unsigned char>(b));
+            ASSERT_NE(theirs, u"-") << name;
+            const char16_t ours = byteToUnicode(page, static_cast<std::uint8_t>(b));
+            if (theirs.empty() || ours == NoCharacter) {
+                continue;
+            }
+            ++compared;
+            EXPECT_EQ(ours, theirs[0]) << name << " " << b;
+        }
+    }
+    // Code 3 above 0x9F is ISO/IEC 8859-2; code 1 above 0xDF is code page 437.
+    for (int b = 0xA0; b < 0x100; ++b) {
+        EXPECT_EQ(std::u16string(1, byteToUnicode(codepage::Latin2912, static_cast<std::uint8_t>(b))),
+                  iconvByte("ISO-8859-2", static_cast<unsigned char>(b)));
+    }
+    for (int b = 0xE0; b < 0x100; ++b) {
+        EXPECT_EQ(byteToUnicode(codepage::Bulgarian856, static_cast<std::uint8_t>(b)),
+                  byteToUnicode(codepage::English437, static_cast<std::uint8_t>(b)));
+    }
+    EXPECT_GT(compared, 1650); // of 14 x 128 bytes, less the undefined ones
 }
 
 } // namespace

@@ -31,7 +31,9 @@ protected:
         EXPECT_EQ(r.failed, r.text == "@@@@") << data;
         return r.text;
     }
-    bool fails(std::string_view data, bool escapes = false) { return expandFields(data, escapes, sources).failed; }
+    bool fails(std::string_view data, bool escapes = false) {
+        return expandFields(data, escapes, sources).failed;
+    }
 };
 
 TEST_F(Fields, EmptyDataGivesEmptyText) {
@@ -48,7 +50,8 @@ TEST_F(Fields, LiteralsAndBackslashes) {
 }
 
 TEST_F(Fields, ByteEscapesOnlyIn2DData) {
-    EXPECT_EQ(expand(R"("A\29B")", true), std::string("A\x1D" "B"));
+    EXPECT_EQ(expand(R"("A\29B")", true), std::string("A\x1D"
+                                                      "B"));
     EXPECT_EQ(expand(R"("A\29B")", false), "A29B");
     EXPECT_EQ(expand(R"("\00")", true), std::string(1, '\0'));
     EXPECT_EQ(expand(R"("\2X")", true), "2X"); // one digit is an ordinary escaped character
@@ -98,9 +101,25 @@ TEST_F(Fields, TermResultIsCutAndJustifiedLikeTheValue) {
 TEST_F(Fields, Modifiers) {
     variables[0] = {"HELLO", 5, 0, ' '};
     const std::pair<const char*, const char*> cases[] = {
-        {"V00L2", "HE"},   {"V00R2", "LO"},    {"V00M2.3", "ELL"}, {"V00M5.1", ""},   {"V00XLl", "HEllO"},
-        {"V00M0.0", "H"},  {"V00M4.9", "LO"},  {"V00L9", "HELLO"}, {"V00R0", ""},     {"V00<H", "ELLO"},
-        {"V00>O", "HELL"}, {"V00L3R1", "L"},   {"V00XL\"", "HE\"\"O"}, {"V00<Q", "HELLO"},
+        {"V00L2", "HE"},
+        {"V00R2", "LO"},
+        {"V00M2.3", "ELL"},
+        {"V00M5.1", ""},
+        {"V00XLl", "HEllO"},
+        {"V00M0.0", "H"},
+        {"V00M4.9", "LO"},
+        {"V00L9", "HELLO"},
+        {"V00R0", ""},
+        {"V00<H", "ELLO"},
+        {"V00>O", "HELL"},
+        {"V00L3R1", "L"},
+        {"V00XL\"", "HE\"\"O"},
+        {"V00<Q", "HELLO"},
+        // The next item ends the modifiers; the characters after X, < and > are arguments, not items.
+        {"V00L2V00R2", "HELO"},
+        {"V00L2\"-\"", "HE-"},
+        {"V00XCV", "HELLO"},
+        {"V00XLTL3", "HET"},
     };
     for (const auto& [data, expected] : cases) {
         EXPECT_EQ(expand(data), expected) << data;
@@ -127,8 +146,9 @@ TEST_F(Fields, HashKeepsOneZeroBeforeAPoint) {
 TEST_F(Fields, MalformedDataFails) {
     variables[0] = {"HELLO", 5, 0, ' '};
     const char* cases[] = {
-        R"("A" "B")", R"("abc)", R"("abc\)", "V", "Vx", "V32", "C8", "C", "x", "v00", "V00Q", "V00M2",
-        "V00X", "V00XL", "TQ", "T", "TD+", "TD+3601", "TD-3601", "TD+V32", "TD+Vx", R"("a"#)", "TT+1",
+        R"("A" "B")", R"("abc)", R"("abc\)", "V",      "Vx",    "V32",     "C8",   "C",
+        "x",          "v00",     "V00Q",     "V00M2",  "V00X",  "V00XL",   "TQ",   "T",
+        "TD+",        "TD+3601", "TD-3601",  "TD+V32", "TD+Vx", R"("a"#)", "TT+1",
     };
     for (const char* data : cases) {
         const ExpandedBytes r = expandFields(data, false, sources);
@@ -152,7 +172,9 @@ TEST_F(Fields, TimeAndDateInTheLabelFormats) {
     sources.dateFormat = "DD";
     EXPECT_EQ(expand("TD"), "07");
     sources.timeFormat = "h.m";
-    EXPECT_EQ(expand("tt" "\"\""), "@@@@"); // the item letter T is upper case only
+    EXPECT_EQ(expand("tt"
+                     "\"\""),
+              "@@@@"); // the item letter T is upper case only
     EXPECT_EQ(expand("Tt"), "14.05");
     sources.timeFormat = "HxS";
     EXPECT_EQ(expand("TT"), "14x09");

@@ -45,9 +45,14 @@ TEST(EastAsian, StringsRoundTrip) {
 
 TEST(EastAsian, MissingCharactersBecomeQuestionMarksAndBadBytesReplacementCharacters) {
     EXPECT_EQ(unicodeToEastAsian(932, u"a\u0E01b"), "a?b"); // Thai has no Shift-JIS code
-    EXPECT_EQ(unicodeToEastAsian(936, u"a\xD800" "b"), "a?b");
+    EXPECT_EQ(unicodeToEastAsian(936, u"a\xD800"
+                                      "b"),
+              "a?b");
     EXPECT_EQ(eastAsianCodeOf(932, 0x0E01), 0);
-    EXPECT_EQ(eastAsianToUnicode(936, "a\xFF" "b"), u"a\uFFFD" "b");
+    EXPECT_EQ(eastAsianToUnicode(936, "a\xFF"
+                                      "b"),
+              u"a\uFFFD"
+              "b");
     EXPECT_EQ(eastAsianToUnicode(936, "a\xD6"), u"a\uFFFD"); // a lead byte without its trail
     EXPECT_EQ(eastAsianCodeToUnicode(936, 0xFFFF), u"");
 }

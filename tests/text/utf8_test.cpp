@@ -22,13 +22,26 @@ TEST(Utf8, DecodingStopsAtTheFirstInvalidSequence) {
         std::u16string expected;
     };
     const Case cases[] = {
-        {"ab\xE2\x82\xAC" "c", u"ab\u20AC" "c"},
-        {"ab\x80" "cd", u"ab"},                 // stray continuation byte
-        {"ab\xC3" "cd", u"ab"},                 // missing continuation byte
-        {"ab\xE2\x82", u"ab"},                  // truncated at the end
-        {"ab\xF0\x9F\x98\x80" "cd", u"ab"},     // four-byte sequence
-        {"ab\xC0\xAF" "cd", u"ab"},             // overlong slash
-        {"ab\xE0\x80\xAF" "cd", u"ab"},         // overlong three-byte form
+        {"ab\xE2\x82\xAC"
+         "c",
+         u"ab\u20AC"
+         "c"},
+        {"ab\x80"
+         "cd",
+         u"ab"}, // stray continuation byte
+        {"ab\xC3"
+         "cd",
+         u"ab"},               // missing continuation byte
+        {"ab\xE2\x82", u"ab"}, // truncated at the end
+        {"ab\xF0\x9F\x98\x80"
+         "cd",
+         u"ab"}, // four-byte sequence
+        {"ab\xC0\xAF"
+         "cd",
+         u"ab"}, // overlong slash
+        {"ab\xE0\x80\xAF"
+         "cd",
+         u"ab"}, // overlong three-byte form
         {"\xED\xA0\xBD\xED\xB8\x80", u"\U0001F600"},
     };
     for (const Case& c : cases) {

@@ -7,7 +7,8 @@
 
 namespace etiqora {
 
-std::uint16_t detail::lookupPair(const CodePair* pairs, int count, std::uint16_t key, std::uint16_t fallback) {
+std::uint16_t detail::lookupPair(const CodePair* pairs, int count, std::uint16_t key,
+                                 std::uint16_t fallback) {
     int lo = 0;
     int hi = count - 1;
     while (lo <= hi) {
@@ -111,7 +112,8 @@ std::u16string applyArabicLigatures(std::u16string_view visual) {
 }
 
 int arabicFormIndex(char16_t previous, char16_t next) {
-    return 2 * (previous != 0 && joinsToPrevious(previous) ? 1 : 0) + (next != 0 && joinsToNext(next) ? 1 : 0);
+    return 2 * (previous != 0 && joinsToPrevious(previous) ? 1 : 0) +
+           (next != 0 && joinsToNext(next) ? 1 : 0);
 }
 
 std::uint16_t unicodeGlyphNumber(char16_t c) {
@@ -159,6 +161,18 @@ std::uint16_t glyphNumberOfByte(int codePage, std::uint8_t byte) {
     return u == NoCharacter ? NoGlyph : unicodeGlyphNumber(u);
 }
 
+std::array<std::uint16_t, 8192> screenFontByteTable() {
+    std::array<std::uint16_t, 8192> table;
+    table.fill(NoGlyph);
+    for (int row = 0; row <= codepage::Portugal860; ++row) {
+        for (int b = 0; b < 256; ++b) {
+            table[static_cast<std::size_t>(row * 256 + b)] =
+                glyphNumberOfByte(row, static_cast<std::uint8_t>(b));
+        }
+    }
+    return table;
+}
+
 int fixedGlyphCount() {
     return detail::FixedGlyphCharCount;
 }
@@ -172,7 +186,8 @@ int proportionalGlyphCount() {
 }
 
 char16_t proportionalGlyphCharacter(int glyph) {
-    return glyph >= 0 && glyph < detail::ProportionalGlyphCharCount ? detail::ProportionalGlyphChars[glyph] : 0;
+    return glyph >= 0 && glyph < detail::ProportionalGlyphCharCount ? detail::ProportionalGlyphChars[glyph]
+                                                                    : 0;
 }
 
 } // namespace etiqora

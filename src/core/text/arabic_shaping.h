@@ -1,6 +1,7 @@
 // Arabic joining data, the LAM-ALEF and LAM-MEEM ligatures, and the glyph numbers of the screen font.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,11 +33,16 @@ std::u16string applyArabicLigatures(std::u16string_view visual);
 // that is 0 isolated, 1 final, 2 initial, 3 medial. Use 0 for a missing neighbour.
 int arabicFormIndex(char16_t previous, char16_t next);
 
-// Glyph numbers of the screen font ("QL_Editor.fnt"). Two glyph sets share the numbering scheme:
-//  - the fixed-width sets: space is 0, printable ASCII c is c - 32, and every other character below
-//    U+3000 that the font holds has a number from fixedGlyphCount() order (see fixedGlyphCharacter);
+// Glyph numbers of the screen font ("QL_Editor.fnt"). Two kinds of glyph set share the numbering:
+//  - the fixed-width sets: space is 0, printable ASCII c is c - 32, and the other characters of the
+//    printer code pages below U+3000 follow (fixedGlyphCharacter(g) is the character glyph g shows).
+//    There are at most 442 of them, the records that fit between the sets of the font file's layout;
+//    to stay within that, letters that look exactly like a Latin letter (Cyrillic and Greek capitals...)
+//    share its glyph, and a few accented Greek, Latvian and macron letters show their base letter.
 //  - the proportional (Arabic) sets, used for U+0600..U+06FF and U+FB50..U+FEFF: numbers 0 ..
-//    proportionalGlyphCount() - 1, one per drawn Arabic shape (see proportionalGlyphCharacter).
+//    proportionalGlyphCount() - 1 (at most 470), one per Arabic shape: every contextual presentation form
+//    of the Arabic letters, the nominal shape of Arabic characters without forms (digits, punctuation),
+//    and the LAM-ALEF and LAM-MEEM ligatures (proportionalGlyphCharacter(g) is the character shown).
 // NoGlyph marks a character the font does not hold.
 constexpr std::uint16_t NoGlyph = 0xFFFF;
 
@@ -52,8 +58,13 @@ std::uint16_t unicodeGlyphNumber(char16_t c);
 
 // Glyph number of a byte in a printer code page, as the screen font's byte table and the character-set
 // viewer use it: 98 counts as 0, codes above 13 give NoGlyph, bytes below 32 and 127 give 0, 32..126
-// give b - 32, higher bytes go through the page and unicodeGlyphNumber (NoGlyph when undefined).
+// give b - 32, higher bytes go through the page and unicodeGlyphNumber (NoGlyph when undefined; a byte of
+// code 12 that is an Arabic character gets a number in the proportional sets).
 std::uint16_t glyphNumberOfByte(int codePage, std::uint8_t byte);
+
+// The glyph-number table at the start of the screen-font file: 32 rows of 256, entry row x 256 + byte is
+// glyphNumberOfByte(row, byte) for rows 0..13 and NoGlyph elsewhere.
+std::array<std::uint16_t, 8192> screenFontByteTable();
 
 // Inverse tables for building the font: the character drawn by a fixed-width glyph number (U+0020 for
 // 0, ..., 0 past the end) and by a proportional glyph number (a presentation form or an Arabic

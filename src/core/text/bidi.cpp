@@ -244,8 +244,8 @@ std::vector<int> bidiLevels(const std::vector<BidiClass>& classes, int paragraph
         }
         const int before = k == 0 ? paragraphLevel : embedding[kept[k - 1]];
         const int after = end == kept.size() ? paragraphLevel : embedding[kept[end]];
-        resolveRun(run, level, directionOfLevel(std::max(before, level)), directionOfLevel(std::max(after, level)),
-                   types, levels);
+        resolveRun(run, level, directionOfLevel(std::max(before, level)),
+                   directionOfLevel(std::max(after, level)), types, levels);
         k = end;
     }
 

@@ -10,7 +10,27 @@
 namespace etiqora {
 
 // Bidirectional classes (UAX #9 Table 4). The isolate controls are classified as ON here.
-enum class BidiClass : std::uint8_t { L, R, AL, EN, ES, ET, AN, CS, NSM, BN, B, S, WS, ON, LRE, LRO, RLE, RLO, PDF };
+enum class BidiClass : std::uint8_t {
+    L,
+    R,
+    AL,
+    EN,
+    ES,
+    ET,
+    AN,
+    CS,
+    NSM,
+    BN,
+    B,
+    S,
+    WS,
+    ON,
+    LRE,
+    LRO,
+    RLE,
+    RLO,
+    PDF
+};
 
 // The class of a 16-bit unit (surrogates and unassigned units follow the UCD defaults).
 BidiClass bidiClassOf(char16_t c);

@@ -65,6 +65,16 @@ std::string unicodeToBytes(int codePage, std::u16string_view text);
 // The length unicodeToBytes would give, in bytes.
 std::size_t unicodeToBytesLength(int codePage, std::u16string_view text);
 
+// unicodeToBytes cut to at most maxBytes bytes at a character boundary: a UTF-8 sequence and a
+// surrogate pair are kept whole or left out whole (for fields such as the 127-byte text data, the 63-byte
+// value and the 26-byte prompt).
+std::string unicodeToBytesCut(int codePage, std::u16string_view text, std::size_t maxBytes);
+
+// The digits of the two Arabic variants of Windows-1256 as they are drawn: code 14 turns "0".."9" into
+// Arabic-Indic digits U+0660..U+0669, code 15 into Extended Arabic-Indic digits U+06F0..U+06F9, and both
+// turn "," into the Arabic comma U+060C. Other pages leave the text as it is.
+std::u16string substituteArabicDigits(int codePage, std::u16string_view text);
+
 // Raw table of a single-byte page: 128 entries for bytes 0x80..0xFF, NoCharacter where undefined.
 // Pages outside 0..15 give nullptr.
 const char16_t* codePageHighTable(int codePage);

@@ -281,7 +281,8 @@ private:
             } else if (c == Ch('L')) {
                 text.resize(std::min<std::size_t>(text.size(), static_cast<std::size_t>(number())));
             } else if (c == Ch('R')) {
-                const std::size_t keep = std::min<std::size_t>(text.size(), static_cast<std::size_t>(number()));
+                const std::size_t keep =
+                    std::min<std::size_t>(text.size(), static_cast<std::size_t>(number()));
                 text.erase(0, text.size() - keep);
             } else if (c == Ch('M')) {
                 const std::size_t start = static_cast<std::size_t>(std::max(1, number()));

@@ -33,7 +33,8 @@ FieldSources fieldSourcesOf(const LabelDocument& document, const std::function<s
     if (!clock) {
         return fieldSourcesOf(document, std::function<LocalDateTime()>{});
     }
-    return fieldSourcesOf(document, std::function<LocalDateTime()>([clock] { return localDateTimeOf(clock()); }));
+    return fieldSourcesOf(document,
+                          std::function<LocalDateTime()>([clock] { return localDateTimeOf(clock()); }));
 }
 
 } // namespace etiqora

@@ -31,7 +31,8 @@ template <typename Emit> void decodeEach(std::string_view bytes, Emit&& emit) {
             if (!cont(i + 1) || !cont(i + 2)) {
                 return;
             }
-            const unsigned u = ((b0 & 0x0F) << 12) | ((static_cast<unsigned char>(bytes[i + 1]) & 0x3F) << 6) |
+            const unsigned u = ((b0 & 0x0F) << 12) |
+                               ((static_cast<unsigned char>(bytes[i + 1]) & 0x3F) << 6) |
                                (static_cast<unsigned char>(bytes[i + 2]) & 0x3F);
             if (u < 0x800) {
                 return; // overlong

@@ -49,7 +49,8 @@ inline std::vector<std::uint8_t> makeBmp(const BmpSpec& s, const std::function<b
         put32(f, 58, s.palette1);
         for (int y = 0; y < s.height; ++y) {
             std::size_t row = offBits + stride * static_cast<std::size_t>(s.topDown ? y : s.height - 1 - y);
-            for (std::size_t c = 0; c < stride; ++c) f[row + c] = s.padding;
+            for (std::size_t c = 0; c < stride; ++c)
+                f[row + c] = s.padding;
             for (int x = 0; x < s.width; ++x) {
                 std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
                 std::uint8_t& b = f[row + static_cast<std::size_t>(x / 8)];
@@ -64,7 +65,8 @@ inline std::vector<std::uint8_t> makeBmp(const BmpSpec& s, const std::function<b
 inline Bitmap expectedDots(int w, int h, const std::function<bool(int, int)>& black) {
     Bitmap b(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.setPixel(x, y, black(x, y));
+        for (int x = 0; x < w; ++x)
+            b.setPixel(x, y, black(x, y));
     return b;
 }
 

@@ -27,7 +27,9 @@ TEST(PcxRowEncoder, RunsAndSingleBytesFollowTheLoaderRules) {
         const char* name;
         ByteVec row, code;
     } cases[] = {
-        {"run, literals, runs of one", {0, 0, 0, 0x50, 0x70, 0xFF}, {0xC3, 0x00, 0x50, 0xC1, 0x70, 0xC1, 0xFF}},
+        {"run, literals, runs of one",
+         {0, 0, 0, 0x50, 0x70, 0xFF},
+         {0xC3, 0x00, 0x50, 0xC1, 0x70, 0xC1, 0xFF}},
         {"single byte 80 ending the row", {0x50}, {0xC1, 0x50}},
         {"single byte 63 ending the row", {0x3F}, {0x3F}},
         {"99 inside the row is literal", {0x63, 0x00}, {0x63, 0x00}},
@@ -76,18 +78,20 @@ TEST(PictureBlock, EncodesAndDecodesTheSameDots) {
     }
 }
 
-TEST(PictureBlock, RotationIsDecodeTurnEncode) {
+TEST(PictureBlock, RotationTurnsClockwiseAndKeepsTheShareCount) {
     Bitmap image = noise(123, 57, 7);
     std::optional<PictureBlock> block = encodePictureBlock(image);
     ASSERT_TRUE(block);
-    Bitmap turned = decodePictureBlock(*block, 123, 57).rotated(1);
-    std::optional<PictureBlock> rotated = encodePictureBlock(turned);
+    block->setShareCount(3);
+    std::optional<PictureBlock> rotated = rotatePictureBlockClockwise(*block, 123, 57);
     ASSERT_TRUE(rotated);
+    EXPECT_EQ(rotated->shareCount(), 3);
     EXPECT_EQ(rotated->bytesPerRow(), ((57 + 15) / 16) * 2);
     Bitmap back = decodePictureBlock(*rotated, 57, 123);
     // Column c of row r goes to column (old height - 1 - r) of row c.
     for (int r = 0; r < 57; ++r)
-        for (int c = 0; c < 123; ++c) ASSERT_EQ(back.pixel(57 - 1 - r, c), image.pixel(c, r));
+        for (int c = 0; c < 123; ++c)
+            ASSERT_EQ(back.pixel(57 - 1 - r, c), image.pixel(c, r));
 }
 
 TEST(PictureBlock, RefusesWhatItCannotHold) {
@@ -96,7 +100,8 @@ TEST(PictureBlock, RefusesWhatItCannotHold) {
     // Alternating bytes cost two bytes each: 200 bytes per row x 200 rows passes 65535.
     Bitmap busy(1600, 200);
     for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 1600; ++x) busy.setPixel(x, y, ((x / 8) % 2 == 0) && x % 3 == 0);
+        for (int x = 0; x < 1600; ++x)
+            busy.setPixel(x, y, ((x / 8) % 2 == 0) && x % 3 == 0);
     EXPECT_FALSE(encodePictureBlock(busy));
 }
 
@@ -123,16 +128,19 @@ TEST(PcxHeader, LoaderAndStoreHeadersHoldTheirFields) {
     EXPECT_EQ(h[12] | h[13] << 8, 120);
     EXPECT_EQ(h[14] | h[15] << 8, 120);
     for (int e = 0; e < 16; ++e)
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(h[16 + 3 * e + k], 15 - e);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(h[16 + 3 * e + k], 15 - e);
     EXPECT_EQ(h[64], 0);
     EXPECT_EQ(h[65], 1);
     EXPECT_EQ(h[66] | h[67] << 8, 26);
     EXPECT_EQ(h[68] | h[69] << 8, 1);
-    for (int i = 70; i < 128; ++i) EXPECT_EQ(h[i], 0);
+    for (int i = 70; i < 128; ++i)
+        EXPECT_EQ(h[i], 0);
 
     auto s = storePcxHeader(201, 99, 26);
     EXPECT_EQ(s[12] | s[13] << 8, 150);
-    EXPECT_EQ((ByteVec{s[16], s[17], s[18], s[19], s[20], s[21], s[22]}), (ByteVec{0, 0, 0, 255, 255, 255, 0}));
+    EXPECT_EQ((ByteVec{s[16], s[17], s[18], s[19], s[20], s[21], s[22]}),
+              (ByteVec{0, 0, 0, 255, 255, 255, 0}));
 }
 
 } // namespace

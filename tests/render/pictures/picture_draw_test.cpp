@@ -14,7 +14,8 @@ Bitmap sample() {
     b.fillRect(0, 11, 20, 1, RasterOp::Ink);
     b.fillRect(0, 0, 1, 12, RasterOp::Ink);
     b.fillRect(19, 0, 1, 12, RasterOp::Ink);
-    for (int i = 0; i < 12; ++i) b.setPixel(4 + i, i, true);
+    for (int i = 0; i < 12; ++i)
+        b.setPixel(4 + i, i, true);
     return b;
 }
 
@@ -79,7 +80,8 @@ TEST_F(PictureFixture, LyingSizesAndEdgesAreClipped) {
     Bitmap pic = sample();
     long long expected = 0;
     for (int y = 6; y < 12; ++y)
-        for (int x = 6; x < 20; ++x) expected += pic.pixel(x, y);
+        for (int x = 6; x < 20; ++x)
+            expected += pic.pixel(x, y);
     EXPECT_EQ(clipped.countBlack(), expected);
     EXPECT_EQ(clipped.pixel(0, 0), pic.pixel(6, 6));
 }

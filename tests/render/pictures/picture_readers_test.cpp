@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "bmp_builder.h"
+#include "render/pictures/bmp_writer.h"
 #include "render/pictures/picture_codec.h"
 #include "render/pictures/picture_readers.h"
 
@@ -16,7 +17,9 @@ using test::makeBmp;
 using ByteVec = std::vector<std::uint8_t>;
 
 // A diagonal band and a frame: asymmetric, so flipped rows or shifted bytes show.
-bool artwork(int x, int y) { return (x + 2 * y) % 13 < 4 || x == 0 || y == 0; }
+bool artwork(int x, int y) {
+    return (x + 2 * y) % 13 < 4 || x == 0 || y == 0;
+}
 
 Bitmap decodeLoaded(const GraphicLoad& load, int& width, int& height) {
     std::optional<CurrentGraphic> g = makeCurrentGraphic(load.pcx);
@@ -35,7 +38,8 @@ ByteVec makePcx(int w, int h, std::size_t size = 0) {
     for (int y = 0; y < h; ++y) {
         std::fill(row.begin(), row.end(), std::uint8_t{0xFF});
         for (int x = 0; x < w; ++x)
-            if (artwork(x, y)) row[static_cast<std::size_t>(x / 8)] &= static_cast<std::uint8_t>(~(0x80 >> (x % 8)));
+            if (artwork(x, y))
+                row[static_cast<std::size_t>(x / 8)] &= static_cast<std::uint8_t>(~(0x80 >> (x % 8)));
         encodePcxRow(row, f);
     }
     if (f.size() < size) f.resize(size, 0);
@@ -99,11 +103,14 @@ TEST(BmpReader, BlackIsBlackWhicheverPaletteOrderAndRowOrder) {
         {"black first, top-down", BmpSpec{.width = 45, .height = 30, .topDown = true}, false},
         {"white first", BmpSpec{.width = 45, .height = 30, .palette0 = 0xFFFFFF, .palette1 = 0x000000}, true},
         {"white first, top-down",
-         BmpSpec{.width = 45, .height = 30, .palette0 = 0xFFFFFF, .palette1 = 0x000000, .topDown = true}, true},
-        {"dark grey second", BmpSpec{.width = 45, .height = 30, .palette0 = 0xF0F0F0, .palette1 = 0x202020}, true},
+         BmpSpec{.width = 45, .height = 30, .palette0 = 0xFFFFFF, .palette1 = 0x000000, .topDown = true},
+         true},
+        {"dark grey second", BmpSpec{.width = 45, .height = 30, .palette0 = 0xF0F0F0, .palette1 = 0x202020},
+         true},
         {"padding bits set", BmpSpec{.width = 45, .height = 30, .padding = 0xFF}, false},
         {"white first, padding clear",
-         BmpSpec{.width = 45, .height = 30, .palette0 = 0xFFFFFF, .palette1 = 0x000000, .padding = 0x00}, true},
+         BmpSpec{.width = 45, .height = 30, .palette0 = 0xFFFFFF, .palette1 = 0x000000, .padding = 0x00},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,7 +136,8 @@ TEST(BmpReader, TooMuchRunLengthDataIsTooBig) {
     ByteVec calm = makeBmp(BmpSpec{.width = 1007, .height = 1600}, [](int x, int) { return x % 2 == 0; });
     EXPECT_TRUE(readBmpGraphic(calm).ok());
     // ...while bytes that change every time cost two bytes each and pass 65152.
-    ByteVec busy = makeBmp(BmpSpec{.width = 1007, .height = 1600}, [](int x, int y) { return (x / 8 + y) % 3 == 0 && x % 2; });
+    ByteVec busy = makeBmp(BmpSpec{.width = 1007, .height = 1600},
+                           [](int x, int y) { return (x / 8 + y) % 3 == 0 && x % 2; });
     EXPECT_EQ(readBmpGraphic(busy).error, "FileTooBigLb");
 }
 
@@ -198,7 +206,8 @@ TEST(Pictures, BmpToBlockToPcxAndBackKeepsEveryDot) {
     for (int width : {1, 16, 45, 200, 1007}) {
         SCOPED_TRACE(width);
         const int height = 37;
-        ByteVec bmp = makeBmp(BmpSpec{.width = width, .height = height}, [](int x, int y) { return !artwork(x, y); });
+        ByteVec bmp =
+            makeBmp(BmpSpec{.width = width, .height = height}, [](int x, int y) { return !artwork(x, y); });
         GraphicLoad load = readGraphic(bmp);
         ASSERT_TRUE(load.ok()) << load.error;
         std::optional<CurrentGraphic> graphic = makeCurrentGraphic(load.pcx);
@@ -218,6 +227,24 @@ TEST(Pictures, BmpToBlockToPcxAndBackKeepsEveryDot) {
         std::optional<Bitmap> preview = decodePcxPreview(pcx);
         ASSERT_TRUE(preview);
         EXPECT_EQ(*preview, expected);
+    }
+}
+
+TEST(Pictures, WrittenBmpFilesReadBackToTheSameDots) {
+    for (int width : {1, 9, 32, 33, 1007}) {
+        SCOPED_TRACE(width);
+        Bitmap image = test::expectedDots(width, 70, artwork);
+        std::vector<std::uint8_t> file = encodeMonochromeBmp(image);
+        EXPECT_EQ(file.size(), 62 + static_cast<std::size_t>((width + 31) / 32) * 4 * 70);
+        GraphicLoad load = readGraphic(file);
+        ASSERT_TRUE(load.ok()) << load.error;
+        int w = 0, h = 0;
+        EXPECT_EQ(decodeLoaded(load, w, h), image);
+        // A picture block decoded and written out reads back to the same block.
+        std::optional<CurrentGraphic> g = makeCurrentGraphic(load.pcx);
+        ASSERT_TRUE(g);
+        GraphicLoad again = readGraphic(encodeMonochromeBmp(decodePictureBlock(*g->block, w, h)));
+        EXPECT_EQ(again.pcx, load.pcx);
     }
 }
 
@@ -264,7 +291,7 @@ TEST(Pictures, PreviewFitsThePaneKeepingProportions) {
         int w, h, paneW, paneH;
         PreviewSize expected;
     } cases[] = {
-        {100, 50, 200, 200, {100, 50}}, {192, 192, 200, 200, {192, 192}}, {193, 96, 200, 200, {192, 95}},
+        {100, 50, 200, 200, {100, 50}},   {192, 192, 200, 200, {192, 192}}, {193, 96, 200, 200, {192, 95}},
         {400, 800, 208, 208, {100, 200}}, {10, 10, 8, 100, {0, 0}},
     };
     for (const Case& c : cases) {

@@ -12,16 +12,20 @@ namespace {
 // Vertical stripes 3 dots wide every 6 dots: something like the bars of a barcode drawn earlier.
 Bitmap stripes(int w, int h) {
     Bitmap b(w, h);
-    for (int x = 0; x < w; x += 6) b.fillRect(x, 0, 3, h, RasterOp::Ink);
+    for (int x = 0; x < w; x += 6)
+        b.fillRect(x, 0, 3, h, RasterOp::Ink);
     return b;
 }
 
-bool inside(int x, int y, int l, int t, int r, int b) { return x >= l && x < r && y >= t && y < b; }
+bool inside(int x, int y, int l, int t, int r, int b) {
+    return x >= l && x < r && y >= t && y < b;
+}
 
 // Black dots in row y between x0 and x1 inclusive.
 int blackInRow(const Bitmap& b, int y, int x0, int x1) {
     int n = 0;
-    for (int x = x0; x <= x1; ++x) n += b.pixel(x, y);
+    for (int x = x0; x <= x1; ++x)
+        n += b.pixel(x, y);
     return n;
 }
 
@@ -44,7 +48,10 @@ TEST(Bar, ColoursActOnWhatWasDrawnBefore) {
         for (int y = 0; y < b.height(); ++y)
             for (int x = 0; x < b.width(); ++x) {
                 bool was = before.pixel(x, y);
-                bool expected = !inside(x, y, 20, 10, 70, 25) ? was : c.colour == 0 ? true : c.colour == 1 ? !was : false;
+                bool expected = !inside(x, y, 20, 10, 70, 25) ? was
+                                : c.colour == 0               ? true
+                                : c.colour == 1               ? !was
+                                                              : false;
                 ASSERT_EQ(b.pixel(x, y), expected) << x << "," << y;
             }
     }
@@ -87,7 +94,9 @@ TEST(Box, OutlineCoversBothCornersInclusiveWhicheverWayRoundTheyAreGiven) {
 }
 
 // Distance of dot (x, y) from (cx, cy).
-double dist(int x, int y, int cx, int cy) { return std::hypot(x - cx, y - cy); }
+double dist(int x, int y, int cx, int cy) {
+    return std::hypot(x - cx, y - cy);
+}
 
 TEST(QuarterRing, StaysInsideItsQuadrantAndFillsTheRing) {
     const int cx = 40, cy = 40, r = 30, t = 6;
@@ -142,10 +151,12 @@ TEST(RoundBox, CornerArcsJoinTheStraightBands) {
     Bitmap b(120, 90);
     drawRoundBox(b, 10, 10, 110, 80, 4, 20);
     // Every row of the left side between top and bottom has ink within the band's thickness of the edge.
-    for (int y = 10; y < 80; ++y) ASSERT_GT(blackInRow(b, y, 10, 60), 0) << y;
+    for (int y = 10; y < 80; ++y)
+        ASSERT_GT(blackInRow(b, y, 10, 60), 0) << y;
     for (int x = 10; x < 110; ++x) {
         bool top = false;
-        for (int y = 10; y < 45; ++y) top = top || b.pixel(x, y);
+        for (int y = 10; y < 45; ++y)
+            top = top || b.pixel(x, y);
         ASSERT_TRUE(top) << x;
     }
 }

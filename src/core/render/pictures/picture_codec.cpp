@@ -35,7 +35,8 @@ void encodePcxRow(std::span<const std::uint8_t> row, std::vector<std::uint8_t>& 
     while (i < row.size()) {
         std::uint8_t b = row[i];
         std::size_t run = 1;
-        while (i + run < row.size() && row[i + run] == b && run < 63) ++run;
+        while (i + run < row.size() && row[i + run] == b && run < 63)
+            ++run;
         bool endsRow = i + run == row.size();
         if (run == 1 && b < (endsRow ? 64 : 100)) {
             out.push_back(b);
@@ -83,7 +84,8 @@ Bitmap decodePcxRows(std::span<const std::uint8_t> data, int bytesPerRow, int wi
     for (int y = 0; y < out.height(); ++y) {
         std::span<const std::uint8_t> row = decoder.next();
         // The block keeps 1 for white; the bitmap keeps 1 for black.
-        for (std::size_t i = 0; i < used; ++i) packed[i] = static_cast<std::uint8_t>(~row[i]);
+        for (std::size_t i = 0; i < used; ++i)
+            packed[i] = static_cast<std::uint8_t>(~row[i]);
         out.setPackedRow(y, packed.data());
     }
     return out;
@@ -104,7 +106,8 @@ std::array<std::uint8_t, PcxHeaderSize> storePcxHeader(int width, int height, in
 
 Bitmap decodePictureBlock(const PictureBlock& block, int width, int height) {
     std::span<const std::uint8_t> bytes(block.bytes);
-    std::span<const std::uint8_t> rows = bytes.size() > 2 ? bytes.subspan(2) : std::span<const std::uint8_t>{};
+    std::span<const std::uint8_t> rows =
+        bytes.size() > 2 ? bytes.subspan(2) : std::span<const std::uint8_t>{};
     return decodePcxRows(rows, block.bytesPerRow(), width, height);
 }
 
@@ -117,12 +120,20 @@ std::optional<PictureBlock> encodePictureBlock(const Bitmap& image) {
     for (int y = 0; y < image.height(); ++y) {
         std::vector<std::uint8_t> packed = image.packedRow(y);
         std::fill(row.begin(), row.end(), std::uint8_t{0xFF});
-        for (std::size_t i = 0; i < packed.size(); ++i) row[i] = static_cast<std::uint8_t>(~packed[i]);
+        for (std::size_t i = 0; i < packed.size(); ++i)
+            row[i] = static_cast<std::uint8_t>(~packed[i]);
         // The bitmap's padding bits are 0 (white), so the bits past the width come out 1 (white).
         encodePcxRow(row, block.bytes);
         if (block.bytes.size() > 65535) return std::nullopt;
     }
     return block;
+}
+
+std::optional<PictureBlock> rotatePictureBlockClockwise(const PictureBlock& block, int width, int height) {
+    std::optional<PictureBlock> turned =
+        encodePictureBlock(decodePictureBlock(block, width, height).rotated(1));
+    if (turned) turned->setShareCount(block.shareCount());
+    return turned;
 }
 
 std::vector<std::uint8_t> pictureBlockToPcx(const PictureBlock& block, int width, int height) {

@@ -15,14 +15,16 @@ namespace etiqora {
 inline constexpr int PcxHeaderSize = 128;
 // Offsets of the PCX header fields that the readers use.
 namespace pcx_header {
-inline constexpr int manufacturer = 0, version = 1, encoding = 2, bitsPerPixel = 3, xMin = 4, yMin = 6, xMax = 8,
-                     yMax = 10, hRes = 12, vRes = 14, colourMap = 16, reserved = 64, planes = 65,
+inline constexpr int manufacturer = 0, version = 1, encoding = 2, bitsPerPixel = 3, xMin = 4, yMin = 6,
+                     xMax = 8, yMax = 10, hRes = 12, vRes = 14, colourMap = 16, reserved = 64, planes = 65,
                      bytesPerLine = 66, paletteInfo = 68;
 }
 
 // Bytes per row of a graphic `width` dots wide as the BMP loader and the rotation build it: whole
 // 16-bit words.
-inline int wordAlignedBytesPerRow(int width) { return ((width + 15) / 16) * 2; }
+inline int wordAlignedBytesPerRow(int width) {
+    return ((width + 15) / 16) * 2;
+}
 
 // Appends one row of bytes in PCX run-length code: runs of equal bytes (at most 63) as 0xC0 + count and
 // the value; a lone byte as itself when below 100 (below 64 at the end of the row), else as a run of one.
@@ -59,6 +61,10 @@ Bitmap decodePictureBlock(const PictureBlock& block, int width, int height);
 // nothing when the bitmap is empty, wider than 2032 dots (bytes per row past 255) or when the block
 // would pass 65535 bytes (the figure's 16-bit data size).
 std::optional<PictureBlock> encodePictureBlock(const Bitmap& image);
+// The block's width x height image turned a quarter turn clockwise (dot at column c of row r goes to
+// column height - 1 - r of row c), in a new block that keeps the old share count; the new picture is
+// height dots wide and width dots high. Nothing when encodePictureBlock refuses the turned image.
+std::optional<PictureBlock> rotatePictureBlockClockwise(const PictureBlock& block, int width, int height);
 // The PCX file of a picture block: the loader's header and the block's rows.
 std::vector<std::uint8_t> pictureBlockToPcx(const PictureBlock& block, int width, int height);
 

@@ -13,18 +13,29 @@ namespace {
 using Bytes = std::span<const std::uint8_t>;
 
 // Little-endian fields; callers make sure the bytes are there.
-std::uint32_t u16(Bytes b, std::size_t at) { return b[at] | (std::uint32_t{b[at + 1]} << 8); }
-std::int32_t s16(Bytes b, std::size_t at) { return static_cast<std::int16_t>(u16(b, at)); }
-std::uint32_t u32(Bytes b, std::size_t at) { return u16(b, at) | (u16(b, at + 2) << 16); }
-std::int32_t s32(Bytes b, std::size_t at) { return static_cast<std::int32_t>(u32(b, at)); }
+std::uint32_t u16(Bytes b, std::size_t at) {
+    return b[at] | (std::uint32_t{b[at + 1]} << 8);
+}
+std::int32_t s16(Bytes b, std::size_t at) {
+    return static_cast<std::int16_t>(u16(b, at));
+}
+std::uint32_t u32(Bytes b, std::size_t at) {
+    return u16(b, at) | (u16(b, at + 2) << 16);
+}
+std::int32_t s32(Bytes b, std::size_t at) {
+    return static_cast<std::int32_t>(u32(b, at));
+}
 
-GraphicLoad failure(std::string_view message) { return GraphicLoad{{}, message}; }
+GraphicLoad failure(std::string_view message) {
+    return GraphicLoad{{}, message};
+}
 
 // The PCX checks shared by loading and the preview; the file is at least 130 bytes.
 std::string_view checkPcxHeader(Bytes file) {
     // Bits per pixel is checked as well: a one-plane 8-bit PCX passes the encoding and plane tests
     // but is not a monochrome picture.
-    if (file[pcx_header::encoding] != 1 || file[pcx_header::planes] != 1 || file[pcx_header::bitsPerPixel] != 1)
+    if (file[pcx_header::encoding] != 1 || file[pcx_header::planes] != 1 ||
+        file[pcx_header::bitsPerPixel] != 1)
         return picture_message::NotMonochrome;
     int height = s16(file, pcx_header::yMax) - s16(file, pcx_header::yMin) + 1;
     int width = s16(file, pcx_header::xMax) - s16(file, pcx_header::xMin) + 1;
@@ -69,7 +80,8 @@ std::optional<BmpInfo> parseBmpHeaders(Bytes file) {
 
 std::uint32_t paletteEntry(Bytes file, const BmpInfo& info, int index) {
     std::size_t at = info.paletteAt + info.paletteEntrySize * static_cast<std::size_t>(index);
-    if (info.paletteEntrySize == 3) return file[at] | (std::uint32_t{file[at + 1]} << 8) | (std::uint32_t{file[at + 2]} << 16);
+    if (info.paletteEntrySize == 3)
+        return file[at] | (std::uint32_t{file[at + 1]} << 8) | (std::uint32_t{file[at + 2]} << 16);
     return u32(file, at);
 }
 
@@ -104,7 +116,8 @@ GraphicLoad readBmpGraphic(Bytes file) {
 
     // Rows are padded to 32 bits in the file; the block keeps whole 16-bit words.
     std::size_t stride = static_cast<std::size_t>((width + 31) / 32) * 4;
-    if (info->paletteAt + 2 * info->paletteEntrySize > file.size()) return failure(picture_message::InvalidFile);
+    if (info->paletteAt + 2 * info->paletteEntrySize > file.size())
+        return failure(picture_message::InvalidFile);
     if (info->dataAt > file.size() || stride * static_cast<std::size_t>(height) > file.size() - info->dataAt)
         return failure(picture_message::InvalidFile);
 
@@ -121,8 +134,10 @@ GraphicLoad readBmpGraphic(Bytes file) {
             if (invert) b = static_cast<std::uint8_t>(~b);
             // Dots past the width are white whatever the file's padding holds, so the printer does
             // not print them.
-            if (c * 8 >= w) b = 0xFF;
-            else if (c * 8 + 8 > w) b |= static_cast<std::uint8_t>(0xFF >> (w - c * 8));
+            if (c * 8 >= w)
+                b = 0xFF;
+            else if (c * 8 + 8 > w)
+                b |= static_cast<std::uint8_t>(0xFF >> (w - c * 8));
             row[static_cast<std::size_t>(c)] = b;
         }
         encodePcxRow(row, rows);
@@ -160,7 +175,8 @@ std::optional<CurrentGraphic> makeCurrentGraphic(Bytes pcx) {
     std::uint32_t bpl = u16(pcx, pcx_header::bytesPerLine);
     int width = s16(pcx, pcx_header::xMax) - s16(pcx, pcx_header::xMin) + 1;
     int height = s16(pcx, pcx_header::yMax) - s16(pcx, pcx_header::yMin) + 1;
-    if (bpl < 1 || bpl > 255 || width < 1 || width > 65535 || height < 1 || height > 65535) return std::nullopt;
+    if (bpl < 1 || bpl > 255 || width < 1 || width > 65535 || height < 1 || height > 65535)
+        return std::nullopt;
     CurrentGraphic graphic;
     graphic.block = std::make_shared<PictureBlock>();
     graphic.block->bytes.reserve(pcx.size() - (PcxHeaderSize - 2));
@@ -172,7 +188,8 @@ std::optional<CurrentGraphic> makeCurrentGraphic(Bytes pcx) {
 }
 
 std::optional<Bitmap> decodePcxPreview(Bytes file) {
-    if (file.size() < picture_limits::PcxMinFile || file.size() > picture_limits::PcxPreviewMaxFile) return std::nullopt;
+    if (file.size() < picture_limits::PcxMinFile || file.size() > picture_limits::PcxPreviewMaxFile)
+        return std::nullopt;
     if (file[pcx_header::manufacturer] != 10 || !checkPcxHeader(file).empty()) return std::nullopt;
     int bpl = static_cast<int>(u16(file, pcx_header::bytesPerLine));
     int width = std::min(s16(file, pcx_header::xMax) - s16(file, pcx_header::xMin) + 1, bpl * 8);

@@ -22,7 +22,9 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return -floorDiv(-a, b); }
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
+    return -floorDiv(-a, b);
+}
 
 // Every dot of the straight segment from a to b, both ends included (Bresenham).
 void plotSegment(Bitmap& mask, int ox, int oy, Point a, Point b) {
@@ -35,8 +37,14 @@ void plotSegment(Bitmap& mask, int ox, int oy, Point a, Point b) {
         mask.setPixel(x - ox, y - oy, true);
         if (x == b.x && y == b.y) break;
         long long e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
     }
 }
 
@@ -45,8 +53,10 @@ void plotSegment(Bitmap& mask, int ox, int oy, Point a, Point b) {
 Bitmap quadMask(const Quad& q, int labelWidth, int labelHeight, int& ox, int& oy) {
     int minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
     for (const Point& p : q) {
-        minX = std::min(minX, p.x); maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y); maxY = std::max(maxY, p.y);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
     }
     ox = std::max(minX, 0);
     oy = std::max(minY, 0);
@@ -67,15 +77,18 @@ Bitmap quadMask(const Quad& q, int labelWidth, int labelHeight, int& ox, int& oy
             }
             if (a.y > b.y) std::swap(a, b);
             std::int64_t den = static_cast<std::int64_t>(b.y) - a.y;
-            std::int64_t num = static_cast<std::int64_t>(a.x) * den + (static_cast<std::int64_t>(y) - a.y) * (b.x - a.x);
+            std::int64_t num =
+                static_cast<std::int64_t>(a.x) * den + (static_cast<std::int64_t>(y) - a.y) * (b.x - a.x);
             lo = std::min(lo, ceilDiv(num, den));
             hi = std::max(hi, floorDiv(num, den));
         }
         if (lo > hi) continue;
         std::int64_t x0 = std::max<std::int64_t>(lo, ox), x1 = std::min<std::int64_t>(hi, right);
-        if (x0 <= x1) mask.fillRect(static_cast<int>(x0 - ox), y - oy, static_cast<int>(x1 - x0 + 1), 1, RasterOp::Ink);
+        if (x0 <= x1)
+            mask.fillRect(static_cast<int>(x0 - ox), y - oy, static_cast<int>(x1 - x0 + 1), 1, RasterOp::Ink);
     }
-    for (int k = 0; k < 4; ++k) plotSegment(mask, ox, oy, q[k], q[(k + 1) % 4]);
+    for (int k = 0; k < 4; ++k)
+        plotSegment(mask, ox, oy, q[k], q[(k + 1) % 4]);
     return mask;
 }
 
@@ -103,22 +116,23 @@ Quad lineCorners(int x1, int y1, int x2, int y2, int t, int printerType) {
 
 void drawLine(Bitmap& label, int x1, int y1, int x2, int y2, int thickness, int colour, int printerType) {
     int ox = 0, oy = 0;
-    Bitmap mask = quadMask(lineCorners(x1, y1, x2, y2, thickness, printerType), label.width(), label.height(), ox, oy);
+    Bitmap mask =
+        quadMask(lineCorners(x1, y1, x2, y2, thickness, printerType), label.width(), label.height(), ox, oy);
     if (mask.empty()) return;
     // Inverse combines the polygon's dots with XOR, which is what a black scratch bitmap holding the
     // polygon in white does when XOR-ed onto the label.
     RasterOp op = colour == static_cast<int>(ShapeColour::Inverse) ? RasterOp::Invert
                   : colour == static_cast<int>(ShapeColour::White) ? RasterOp::Erase
-                                                                    : RasterOp::Ink;
+                                                                   : RasterOp::Ink;
     label.blit(mask, ox, oy, op);
 }
 
 void drawLineFigure(Figure& figure, RenderContext& context) {
     const FigurePayload& p = figure.payload;
     int ox = context.originX(), oy = context.originY();
-    drawLine(context.label, p.get(line_fields::x) + ox, p.get(line_fields::y) + oy, p.get(line_fields::x2) + ox,
-             p.get(line_fields::y2) + oy, p.get(line_fields::thickness), p.get(line_fields::colour),
-             context.settings.printerType);
+    drawLine(context.label, p.get(line_fields::x) + ox, p.get(line_fields::y) + oy,
+             p.get(line_fields::x2) + ox, p.get(line_fields::y2) + oy, p.get(line_fields::thickness),
+             p.get(line_fields::colour), context.settings.printerType);
 }
 
 } // namespace etiqora

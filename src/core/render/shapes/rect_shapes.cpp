@@ -14,7 +14,7 @@ void fillRectangle(Bitmap& label, int left, int top, int right, int bottom, Rast
 void drawBar(Bitmap& label, int x, int y, int width, int height, int colour) {
     RasterOp op = colour == static_cast<int>(ShapeColour::Inverse) ? RasterOp::Invert
                   : colour == static_cast<int>(ShapeColour::White) ? RasterOp::Erase
-                                                                    : RasterOp::Ink;
+                                                                   : RasterOp::Ink;
     fillRectangle(label, x, y, x + width, y + height, op);
 }
 

@@ -20,7 +20,10 @@ struct AxisScale {
 // Sets the dots of the span from offset (xa, ya) to offset (xb, yb), both ends included, in every
 // quadrant of the mask. One of the two pairs is equal.
 void setSpan(Bitmap& label, int cx, int cy, int mask, const AxisScale& s, int xa, int xb, int ya, int yb) {
-    xa = s.x(xa); xb = s.x(xb); ya = s.y(ya); yb = s.y(yb);
+    xa = s.x(xa);
+    xb = s.x(xb);
+    ya = s.y(ya);
+    yb = s.y(yb);
     for (int q = 0; q < 4; ++q) {
         if (!(mask & (1 << q))) continue;
         int x0 = cx + QuadrantSigns[q][0] * xa, x1 = cx + QuadrantSigns[q][0] * xb;
@@ -105,7 +108,8 @@ void drawEllipseFigure(Figure& figure, RenderContext& context) {
     const FigurePayload& p = figure.payload;
     drawEllipse(context.label, p.get(ellipse_fields::x) + context.originX(),
                 p.get(ellipse_fields::y) + context.originY(), p.get(ellipse_fields::radiusX),
-                p.get(ellipse_fields::radiusY), p.get(ellipse_fields::thickness), p.get(ellipse_fields::quadrants));
+                p.get(ellipse_fields::radiusY), p.get(ellipse_fields::thickness),
+                p.get(ellipse_fields::quadrants));
 }
 
 } // namespace etiqora

@@ -27,9 +27,7 @@ int runConvert(const Args& args) {
     // Converting writes what was read, also a label without figures (as the backup copy does).
     LabelWriteResult w = writeLabelFile(out, doc, options);
     if (!w.written) {
-        std::fprintf(stderr, "etiqora-cli: %s: %.*s\n", out.c_str(),
-                     static_cast<int>(messageText(w.messageLabel).size()),
-                     messageText(w.messageLabel).data());
+        std::fprintf(stderr, "etiqora-cli: %s: %s\n", out.c_str(), messageText(w.messageLabel).c_str());
         return 1;
     }
     return 0;

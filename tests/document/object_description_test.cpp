@@ -82,13 +82,16 @@ TEST(ObjectDescription, EveryKindReadsAsTheListShowsIt) {
 
 TEST(ObjectDescription, TranslatedWordsAreUsed) {
     LabelDocument doc;
-    DescriptionTexts german;
-    german.kindCaptions[static_cast<int>(FigureKind::Ellipse)] = "Ellipse";
-    german.size = "Gr\xC3\xB6\xC3\x9F"
-                  "e";
+    MessageTable messages;
+    messages.setText("SizeLb", "Gr\xC3\xB6\xC3\x9F" "e");
+    messages.setText("MaxSizeLb", "Maximal");
+    DescriptionTexts german = DescriptionTexts::fromMessages(messages);
+    german.kindCaptions[static_cast<int>(FigureKind::Bar)] = "Balken";
     EXPECT_EQ(describeFigure(doc, make(FigureKind::Ellipse, {0, 0, 8, 9}), german),
-              "Ellipse  (Gr\xC3\xB6\xC3\x9F"
-              "e 8x9)");
+              "Ellipse  (Gr\xC3\xB6\xC3\x9F" "e 8x9)");
+    EXPECT_EQ(describeFigure(doc, make(FigureKind::Pdf417, {0, 0, 8, 9}), german), "PDF417  (Maximal 8x9)");
+    EXPECT_EQ(describeFigure(doc, make(FigureKind::Bar, {0, 0, 8, 9}), german), "Balken  (8x9)");
+    EXPECT_EQ(describeFigure(doc, make(FigureKind::Text, {0, 0, 1, 1, 1}), german), "Text  (Font 1)");
 }
 
 TEST(ObjectRows, ColumnsSkipFontsAndFollowTheKinds) {

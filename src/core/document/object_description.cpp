@@ -123,6 +123,14 @@ std::string rotationEntry(const DescriptionTexts& t, int rotation) {
 
 } // namespace
 
+DescriptionTexts DescriptionTexts::fromMessages(const MessageTable& messages) {
+    DescriptionTexts t;
+    t.font = messages.text("FontCapLb");
+    t.size = messages.text("SizeLb");
+    t.max = messages.text("MaxSizeLb");
+    return t;
+}
+
 std::string_view barcodeTypeName(int type) {
     return type >= 0 && type < static_cast<int>(std::size(barcodeNames)) ? barcodeNames[type]
                                                                          : std::string_view();

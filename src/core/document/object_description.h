@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/label_document.h"
+#include "messages/message_table.h"
 
 namespace etiqora {
 
@@ -20,6 +21,9 @@ struct DescriptionTexts {
     std::string size = "Size"; // SizeLb
     std::string max = "Max";   // MaxSizeLb
     std::array<std::string, 4> rotations = {"None", "90 deg", "180 deg", "270 deg"};
+
+    // Font, size and max words from the message table (FontCapLb, SizeLb, MaxSizeLb), the rest English.
+    static DescriptionTexts fromMessages(const MessageTable& messages);
 };
 
 struct DescriptionOptions {

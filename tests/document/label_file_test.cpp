@@ -250,7 +250,9 @@ TEST(LabelFile, EveryKindRoundTrips) {
         EXPECT_EQ(b[i]->data, a[i]->data);
         EXPECT_EQ(b[i]->fontData, a[i]->fontData);
         EXPECT_EQ(!!b[i]->block, !!a[i]->block);
-        if (a[i]->block) EXPECT_EQ(b[i]->block->bytes, a[i]->block->bytes);
+        if (a[i]->block) {
+            EXPECT_EQ(b[i]->block->bytes, a[i]->block->bytes);
+        }
     }
     EXPECT_EQ(writeLabelBytes(back), bytes) << "writing again gives the same bytes";
 }

@@ -156,8 +156,12 @@ TEST(CopyPaste, PastingTwiceLeavesTwoSetsOfCopiesAndMovesMarkedFiguresBy48) {
         EXPECT_EQ(after[i]->flags, 0);
         EXPECT_EQ(after[i]->copyMark, 0);
         if (after[i]->kind == FigureKind::Line) lineXs.push_back(after[i]->payload.get(line_fields::x));
-        if (after[i]->kind == FigureKind::Text) EXPECT_EQ(after[i]->text, u"abc");
-        if (after[i]->kind == FigureKind::Picture) EXPECT_EQ(after[i]->block, block);
+        if (after[i]->kind == FigureKind::Text) {
+            EXPECT_EQ(after[i]->text, u"abc");
+        }
+        if (after[i]->kind == FigureKind::Picture) {
+            EXPECT_EQ(after[i]->block, block);
+        }
     }
     EXPECT_EQ(lineXs, (std::vector<int>{34, 10}));
 

@@ -23,7 +23,8 @@ const Command commands[] = {
 
 void usage() {
     std::fprintf(stderr, "usage: etiqora-cli COMMAND [ARGS]\n\ncommands:\n");
-    for (const Command& c : commands) std::fprintf(stderr, "  %-10s %s\n", c.name, c.summary);
+    for (const Command& c : commands)
+        std::fprintf(stderr, "  %-10s %s\n", c.name, c.summary);
 }
 
 } // namespace

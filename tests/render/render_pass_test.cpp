@@ -72,3 +72,27 @@ TEST_F(RenderTest, DriverRenderLeavesOutTextThatCannotBeExpanded) {
 }
 
 } // namespace etiqora::test
+
+namespace etiqora::test {
+
+TEST_F(RenderTest, SymbolsThatCannotBeEncodedLeaveACrossBesideTheDots) {
+    doc.setup.Width = 400;
+    doc.setup.Length = 300;
+    Figure pdf;
+    pdf.kind = FigureKind::Pdf417;
+    pdf.payload = FigureTemplates().payload(FigureKind::Pdf417);
+    pdf.payload.set(pdf417_fields::x, std::int16_t{20});
+    pdf.payload.set(pdf417_fields::y, std::int16_t{20});
+    pdf.data = "V99"; // not a variable: the expansion fails
+    doc.figures.AppendFigure(pdf);
+    EXPECT_EQ(renderLabel(ctx), 1);
+    ASSERT_EQ(ctx.errorCrosses.size(), 1u);
+    const long long withError = label.countBlack();
+    EXPECT_GT(withError, 0); // the error symbol
+    // The next pass starts without the old crosses.
+    doc.figures.head()->data = "\"OK\"";
+    renderLabel(ctx);
+    EXPECT_TRUE(ctx.errorCrosses.empty());
+}
+
+} // namespace etiqora::test

@@ -6,6 +6,8 @@
 #include "render/text_draw.h"
 #include "render/truetype/truetype_figure.h"
 #include "render/zint/zint_figures.h"
+#include "symbols/pdf417/pdf417_figure.h"
+#include "symbols/qrcode/qr_draw.h"
 
 namespace etiqora {
 
@@ -49,10 +51,10 @@ int renderLabel(RenderContext& ctx) {
         case FigureKind::DownloadedFont:
             continue; // never drawn and not counted
         case FigureKind::Pdf417:
-            // drawPdf417Figure(figure, ctx);
+            drawPdf417Figure(figure, ctx);
             break;
         case FigureKind::QrCode:
-            // drawQrCodeFigure(figure, ctx);
+            drawQrCodeFigure(figure, ctx);
             break;
         // When encoding fails these draw their error symbol and add the red cross to ctx.errorCrosses.
         case FigureKind::Aztec:

@@ -251,6 +251,24 @@ TEST_F(RenderTest, BarcodeLinesAreDrawnWithoutExpansion) {
     EXPECT_GT(label.countBlack(), 0);
 }
 
+TEST_F(RenderTest, BarcodeDigitsCanSkipTheMarginsAndTheCodePage) {
+    doc.setup.LeftMargin = 16;
+    doc.setup.TopMargin = 8;
+    doc.setup.Language = 14; // would turn digits into Arabic-Indic ones
+    TextParams p = text(40, 60, 3, "12");
+    p.expand = false;
+    p.marginsIncluded = true;
+    p.codePage = 0;
+    drawText(ctx, p);
+    const Bitmap digits = label;
+    label.clear();
+    doc.setup.LeftMargin = 0;
+    doc.setup.TopMargin = 0;
+    doc.setup.Language = 0;
+    drawText(ctx, text(40, 60, 3, "\"12\""));
+    EXPECT_EQ(label, digits);
+}
+
 TEST_F(RenderTest, ArabicIndicDigitsOfCodePage14) {
     // "12,5" in code page 14 is drawn as the Arabic-Indic digits with the Arabic comma, in order.
     doc.setup.Language = 14;

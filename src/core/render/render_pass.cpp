@@ -28,7 +28,9 @@ int renderLabel(RenderContext& ctx) {
             break;
         case FigureKind::Barcode:
             ctx.graphicsOutput = nullptr;
-            // drawBarcodeFigure(figure, ctx);  (linear barcodes)
+            // Linear barcodes: drawBarcodeFigure(figure, ctx, hooks), whose resident-font texts go to
+            // drawText with expand = false, marginsIncluded = true and, for EAN/UPC digit cells,
+            // codePage = 0.
             break;
         case FigureKind::Bar:
             drawBarFigure(figure, ctx);

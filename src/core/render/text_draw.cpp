@@ -100,7 +100,7 @@ public:
     TextDrawer(RenderContext& ctx, const TextParams& p) : ctx_(ctx), p_(p) {
         fonts_ = ctx.screenFonts;
         eastAsian_ = fonts_ ? fonts_->eastAsianFont() : 0;
-        codePage_ = ctx.document.setup.Language;
+        codePage_ = p.codePage >= 0 ? p.codePage : ctx.document.setup.Language;
         h_ = std::max(p.xMul, 1);
         v_ = std::max(p.yMul, 1);
         gap_ = ctx.document.setup.TextType == 1 ? 0 : 1;
@@ -450,8 +450,8 @@ TextResult TextDrawer::run() {
     }
 
     // 2. Position and style.
-    int x = p_.x + doc.setup.LeftMargin;
-    int y = p_.y + doc.setup.TopMargin;
+    int x = p_.x + (p_.marginsIncluded ? 0 : doc.setup.LeftMargin);
+    int y = p_.y + (p_.marginsIncluded ? 0 : doc.setup.TopMargin);
     font_ = p_.font;
     style_ = p_.style;
     const int highest = fonts_ ? fonts_->highestResidentFont() : 5;

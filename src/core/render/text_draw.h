@@ -19,6 +19,11 @@ struct TextParams {
     std::string data; // command syntax in the printer encoding, or the plain text when !expand
     // False for the human-readable lines of barcodes: the data is drawn as it is.
     bool expand = true;
+    // True when x and y are already on the label bitmap (the print origin included).
+    bool marginsIncluded = false;
+    // The code page of the bytes; -1 for the label's (LabelSetup::Language). EAN/UPC digit cells pass 0
+    // so their ASCII digits are drawn without code-page conversion.
+    int codePage = -1;
 };
 
 // Result of drawing one text.

@@ -39,7 +39,8 @@ TEST_F(FontFolder, MissingScreenFontCannotBeOpened) {
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.endProgram);
     EXPECT_EQ(r.messageLabel, "CantOpenFileLb");
-    EXPECT_EQ(r.message, "Can't open '" + path + "'");
+    EXPECT_EQ(r.message, "Can't open file " + path);
+    // Loading both checks for the screen font first, in the East Asian loader's words.
     r = fonts.loadAll(0, dir.string());
     EXPECT_TRUE(r.endProgram);
     EXPECT_EQ(r.message, "Can't open '" + path + "'");

@@ -22,11 +22,11 @@ std::string format(const char* pattern, const std::string& value) {
     return text;
 }
 
+// The East Asian loader's own text, "Can't open '%s'".
 FontLoadReport cannotOpen(const std::string& path, int eastAsianFont) {
     FontLoadReport r;
     r.status = 1;
     r.endProgram = true;
-    r.messageLabel = "CantOpenFileLb";
     r.message = format("Can't open '%s'", path);
     r.eastAsianFont = eastAsianFont;
     return r;
@@ -56,13 +56,18 @@ FontLoadReport ScreenFonts::loadScreenFont(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     bool noMemory = false;
     if (!readWhole(path, bytes, noMemory)) {
-        if (!noMemory) return cannotOpen(path, eastAsianFont_);
         FontLoadReport r;
-        r.status = 2;
         r.endProgram = true;
-        r.messageLabel = "CantAllocMemLb";
-        r.message = "Can't allocate memory!";
         r.eastAsianFont = eastAsianFont_;
+        if (noMemory) {
+            r.status = 2;
+            r.messageLabel = "CantAllocMemLb";
+            r.message = "Can't allocate memory";
+        } else {
+            r.status = 1;
+            r.messageLabel = "CantOpenFileLb";
+            r.message = "Can't open file " + path;
+        }
         return r;
     }
     setScreenFontBytes(bytes);

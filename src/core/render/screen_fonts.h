@@ -28,8 +28,8 @@ struct GlyphBits {
 
 class ScreenFonts {
 public:
-    // Reads the whole file; 0 loaded, 1 cannot be opened, 2 no memory (message CantOpenFileLb
-    // "Can't open '%s'" or CantAllocMemLb in the report).
+    // Reads the whole file; 0 loaded, 1 cannot be opened, 2 no memory (CantOpenFileLb "Can't open file"
+    // followed by the path, or CantAllocMemLb "Can't allocate memory", in the report).
     FontLoadReport loadScreenFont(const std::string& path);
     // Loads the East Asian file of the setting (0 none, 1 GB 2312, 2 Big5, 3 Shift JIS, 4 Korean) from
     // `directory`, which must also hold "QL_Editor.fnt".

@@ -465,6 +465,29 @@ TEST(RotateClockwise, DamagedPictureSizesStayInsideTheBlock) {
     const Figure& f = *doc.figures.head();
     ASSERT_TRUE(f.block);
     EXPECT_LE(f.block->bytesPerRow(), 254);
-    // The one black row of 16 dots became one black column of 16 dots.
-    EXPECT_EQ(decodePictureBlock(*f.block, 2032, 16).countBlack(), 16);
+    EXPECT_EQ(f.payload.get(picture_fields::width), 65535);
+    // The one black row (row 0) belongs in column 65534, past the 2032 columns a block can hold.
+    EXPECT_EQ(decodePictureBlock(*f.block, 2032, 16).countBlack(), 0);
+}
+
+TEST(RotateClockwise, PictureTallerThanABlockRowCanHoldKeepsItsDotsInPlace) {
+    // Turned rows of more than 2032 dots do not fit a block; the dots that do fit must still land at
+    // column (old height - 1 - r), so the rows kept are the bottom ones.
+    LabelDocument doc;
+    doc.setup.Width = doc.setup.Length = 400;
+    constexpr int Height = 2100;
+    Bitmap image(8, Height);
+    image.setPixel(0, Height - 1, true); // goes to column 0 of row 0
+    image.setPixel(2, Height - 2032, true); // goes to column 2031 of row 2
+    image.setPixel(1, 0, true);          // would go to column 2099: past what a block can hold
+    doc.figures.AppendFigure(pictureFigure("TALL", blockOf(image, 1), 0, 0, 8, Height));
+    RotateClockwise(doc);
+    const Figure& f = *doc.figures.head();
+    ASSERT_TRUE(f.block);
+    EXPECT_EQ(f.payload.get(picture_fields::width), Height);
+    EXPECT_EQ(f.payload.get(picture_fields::height), 8);
+    Bitmap turned = decodePictureBlock(*f.block, 2032, 8);
+    EXPECT_TRUE(turned.pixel(0, 0));
+    EXPECT_TRUE(turned.pixel(2031, 2));
+    EXPECT_EQ(turned.countBlack(), 2);
 }

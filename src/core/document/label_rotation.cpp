@@ -14,13 +14,18 @@ namespace {
 
 // The block's image turned clockwise, with the old share count; nothing when the turned image does not
 // fit a block. Sizes come from the figure and may be damaged: the block holds no dots right of its rows,
-// and turned rows of more than 2032 dots would need 256 bytes or more.
+// and turned rows of more than 2032 dots would need 256 bytes or more. Row r turns into column
+// height - 1 - r, so of a taller image only the bottom 2032 rows land in columns a block can hold.
 std::optional<PictureBlock> turnedBlock(const PictureBlock& block, int width, int height) {
     constexpr int MaxTurnedHeight = 2032;
     int usedWidth = std::min(width, block.bytesPerRow() * 8);
-    int usedHeight = std::min(height, MaxTurnedHeight);
-    std::optional<PictureBlock> turned =
-        encodePictureBlock(decodePictureBlock(block, usedWidth, usedHeight).rotated(1));
+    Bitmap image = decodePictureBlock(block, usedWidth, height);
+    if (height > MaxTurnedHeight) {
+        Bitmap bottom(usedWidth, MaxTurnedHeight);
+        bottom.blit(image, 0, height - MaxTurnedHeight, usedWidth, MaxTurnedHeight, 0, 0, RasterOp::Copy);
+        image = std::move(bottom);
+    }
+    std::optional<PictureBlock> turned = encodePictureBlock(image.rotated(1));
     if (turned) turned->setShareCount(block.shareCount());
     return turned;
 }

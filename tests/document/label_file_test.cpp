@@ -299,6 +299,37 @@ TEST(LabelFile, CounterStepsChooseTheShortOrTheLongForm) {
     }
 }
 
+TEST(LabelFile, SlotTextsAreFollowedByZerosInBothForms) {
+    // A value that was once longer (a counter that counted down from "1000" to "999", a prompt typed
+    // over) keeps old bytes after its NUL in memory; the stored form has zeros there.
+    struct Case {
+        char letter;
+        int step;
+        int valueAt; // offset of the value in the record body after the slot index
+    };
+    for (Case c : {Case{'V', 0, 32}, Case{'C', -1, 32}, Case{'C', 500, 33}}) {
+        SCOPED_TRACE(c.letter + std::to_string(c.step));
+        LabelDocument doc;
+        VariableSlot& slot = c.letter == 'V' ? doc.variables.variables[0] : doc.variables.counters[0];
+        slot.defined = 1;
+        slot.step = static_cast<std::int16_t>(c.step);
+        slot.setPrompt("A much longer prompt text");
+        slot.setPrompt("Count?");
+        slot.setValue("1000");
+        slot.setValue("999");
+        std::vector<std::uint8_t> bytes = writeLabelBytes(doc);
+        ASSERT_EQ(bytes[64], c.letter);
+        const std::uint8_t* body = &bytes[64 + 4];
+        const int promptAt = c.valueAt - VariableSlot::PromptSize;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(body + promptAt), 7), std::string("Count?\0", 7));
+        for (int i = promptAt + 7; i < c.valueAt; ++i)
+            EXPECT_EQ(body[i], 0) << "prompt byte " << i - promptAt;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(body + c.valueAt), 4), std::string("999\0", 4));
+        for (int i = c.valueAt + 4; i < c.valueAt + 64; ++i)
+            EXPECT_EQ(body[i], 0) << "value byte " << i - c.valueAt;
+    }
+}
+
 TEST(LabelFile, DownloadedAndTrueTypeFontNumbersAreMappedInTheRecord) {
     LabelDocument doc;
     doc.addDownloadedFont('C', {1, 0, 20, 0});

@@ -118,6 +118,12 @@ void writeHeader(ByteWriter& w, const LabelSetup& s) {
     writeFormat(w, s.TimeFormat);
 }
 
+void writePadded(ByteWriter& w, const char* text, std::size_t size) {
+    std::size_t n = strnlen(text, size);
+    w.bytes(reinterpret_cast<const std::uint8_t*>(text), n);
+    w.zeros(size - n);
+}
+
 void writeSlot(ByteWriter& w, std::uint8_t letter, int index, const VariableSlot& slot, bool longForm) {
     w.u8(letter);
     w.be16(longForm ? LongSlotForm + 1 : ShortSlotForm + 1);
@@ -129,8 +135,9 @@ void writeSlot(ByteWriter& w, std::uint8_t letter, int index, const VariableSlot
     auto step = static_cast<std::uint16_t>(slot.step);
     w.u8(step);
     if (longForm) w.u8(step >> 8);
-    w.bytes(reinterpret_cast<const std::uint8_t*>(slot.prompt.data()), VariableSlot::PromptSize);
-    w.bytes(reinterpret_cast<const std::uint8_t*>(slot.value.data()), SlotValueBytes);
+    // The texts and then zeros: what follows a NUL in memory may be left from a longer earlier text.
+    writePadded(w, slot.prompt.data(), VariableSlot::PromptSize);
+    writePadded(w, slot.value.data(), SlotValueBytes);
 }
 
 // The string before the first NUL, at most `limit` bytes.

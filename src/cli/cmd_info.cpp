@@ -56,12 +56,14 @@ std::string asText(const LabelDocument& doc, std::string_view bytes) {
     return toUtf8(decodeLabelBytes(bytes, doc.setup.Language));
 }
 
-void printSetupText(const LabelSetup& s) {
+void printSetupText(const LabelDocument& doc) {
+    const LabelSetup& s = doc.setup;
     std::printf("Width: %d\nLength: %d\nLabelGap: %d\nOffset: %d\nLeftMargin: %d\nTopMargin: %d\n", s.Width,
                 s.Length, s.LabelGap, s.Offset, s.LeftMargin, s.TopMargin);
     std::printf("Orientation: %d\nDarkness: %d\nSpeed: %d\nLanguage: %d\nTextType: %d\nPaperType: %d\n",
                 s.Orientation, s.Darkness, s.Speed, s.Language, s.TextType, s.PaperType);
-    std::printf("DateFormat: %s\nTimeFormat: %s\n", s.DateFormat.c_str(), s.TimeFormat.c_str());
+    std::printf("DateFormat: %s\nTimeFormat: %s\n", asText(doc, s.DateFormat).c_str(),
+                asText(doc, s.TimeFormat).c_str());
 }
 
 template <typename F> void forEachSlot(const LabelDocument& doc, F&& f) {
@@ -72,7 +74,7 @@ template <typename F> void forEachSlot(const LabelDocument& doc, F&& f) {
 }
 
 void printText(const LabelDocument& doc, const DescriptionOptions& options) {
-    printSetupText(doc.setup);
+    printSetupText(doc);
     std::printf("Variables and counters: %d\n", doc.variables.CountDefined());
     forEachSlot(doc, [&](bool counter, int i, const VariableSlot& s) {
         std::printf("  %s length=%d justify=%d fill=%d step=%d prompt=\"%s\" value=\"%s\"\n",
@@ -106,8 +108,8 @@ void printJson(const LabelDocument& doc, const DescriptionOptions& options) {
            num("TopMargin", s.TopMargin) + ", " + num("Orientation", s.Orientation) + ", " +
            num("Darkness", s.Darkness) + ", " + num("Speed", s.Speed) + ", " + num("Language", s.Language) +
            ", " + num("TextType", s.TextType) + ", " + num("PaperType", s.PaperType) +
-           ", \"DateFormat\": " + jsonString(s.DateFormat) + ", \"TimeFormat\": " + jsonString(s.TimeFormat) +
-           "},\n  \"variables\": [";
+           ", \"DateFormat\": " + jsonString(asText(doc, s.DateFormat)) +
+           ", \"TimeFormat\": " + jsonString(asText(doc, s.TimeFormat)) + "},\n  \"variables\": [";
     bool first = true;
     forEachSlot(doc, [&](bool counter, int i, const VariableSlot& v) {
         out += first ? "\n    {" : ",\n    {";

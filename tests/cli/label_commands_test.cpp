@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "document/label_file.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -91,4 +92,24 @@ TEST(CliConvert, RefusesFilesThatAreNoLabelFiles) {
     EXPECT_EQ(run("info").status, 2);
     EXPECT_EQ(run("convert " + junk).status, 2);
     std::filesystem::remove(junk);
+}
+
+TEST(CliInfo, DateAndTimeFormatsAreDecodedWithTheLabelsCodePage) {
+    // Format bytes above 127 are code page bytes; JSON and text output are UTF-8.
+    etiqora::LabelDocument doc;
+    doc.setup.Language = 7; // Windows 1252: 0xE9 is e acute
+    doc.setup.DateFormat = "DD\xE9MN";
+    doc.setup.TimeFormat = "H\xB7M";
+    std::string path = tempPath("formats.vlb");
+    std::vector<std::uint8_t> bytes = etiqora::writeLabelBytes(doc);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    CliRun json = run("info --json " + path);
+    EXPECT_NE(json.out.find("\"DateFormat\": \"DD\xC3\xA9MN\", \"TimeFormat\": \"H\xC2\xB7M\""),
+              std::string::npos)
+        << json.out;
+    CliRun text = run("info " + path);
+    EXPECT_NE(text.out.find("DateFormat: DD\xC3\xA9MN\nTimeFormat: H\xC2\xB7M\n"), std::string::npos)
+        << text.out;
+    std::filesystem::remove(path);
 }

@@ -477,9 +477,9 @@ TEST(RotateClockwise, PictureTallerThanABlockRowCanHoldKeepsItsDotsInPlace) {
     doc.setup.Width = doc.setup.Length = 400;
     constexpr int Height = 2100;
     Bitmap image(8, Height);
-    image.setPixel(0, Height - 1, true); // goes to column 0 of row 0
+    image.setPixel(0, Height - 1, true);    // goes to column 0 of row 0
     image.setPixel(2, Height - 2032, true); // goes to column 2031 of row 2
-    image.setPixel(1, 0, true);          // would go to column 2099: past what a block can hold
+    image.setPixel(1, 0, true);             // would go to column 2099: past what a block can hold
     doc.figures.AppendFigure(pictureFigure("TALL", blockOf(image, 1), 0, 0, 8, Height));
     RotateClockwise(doc);
     const Figure& f = *doc.figures.head();

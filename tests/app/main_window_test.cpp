@@ -1,0 +1,62 @@
+// The main window starts with the stored settings, shows the label and saves the settings on close.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "app/canvas/label_view.h"
+#include "app/shell/main_window.h"
+
+using namespace etiqora;
+
+namespace {
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "test_app";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+} // namespace
+
+TEST(MainWindow, LoadsSettingsShowsTheLabelAndSavesOnClose) {
+    application();
+    QTemporaryDir dir;
+    QString ini = dir.filePath("settings.ini");
+    {
+        QSettings seed(ini, QSettings::IniFormat);
+        seed.setValue("Port", 1);
+        seed.setValue("Bauds", 3);
+        seed.setValue("Protocol", 1);
+        seed.setValue("Width", 640);
+        seed.setValue("Length", 320);
+        seed.setValue("DoubleSized", 0); // not reached: reading stops at the missing LeftMargin
+    }
+    auto window = std::make_unique<app::TQLedit>(std::make_unique<app::QSettingsStore>(ini));
+    EXPECT_EQ(window->objectName(), "QLedit");
+    EXPECT_EQ(window->document().setup.Width, 640);
+    EXPECT_EQ(window->document().setup.Length, 320);
+    auto* view = window->findChild<app::LabelView*>("Label");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->sizeHint(), QSize(640, 320));
+
+    window->show();
+    window->document().setup.Darkness = 14;
+    EXPECT_TRUE(window->close());
+    QSettings saved(ini, QSettings::IniFormat);
+    EXPECT_EQ(saved.value("Darkness").toInt(), 14);
+    EXPECT_EQ(saved.value("Width").toInt(), 640);
+    EXPECT_EQ(saved.value("UseLAN").toInt(), 0);
+    EXPECT_EQ(saved.value("TCP_Address").toString(), "0.0.0.0");
+}
+
+TEST(LabelView, ImageHasBlackDotsWhereTheBitmapHasInk) {
+    Bitmap b(10, 3);
+    b.setPixel(9, 2, true);
+    QImage image = app::toImage(b);
+    EXPECT_EQ(image.pixel(9, 2), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(8, 2), qRgb(255, 255, 255));
+}

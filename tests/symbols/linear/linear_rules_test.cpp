@@ -69,7 +69,7 @@ TEST(LinearRules, PreparationAndUnknownTypes) {
     LinearSymbol empty = encodeLinear(0, "", 2, 5);
     EXPECT_TRUE(empty.invalid);
     EXPECT_EQ(empty.text, " ");
-    EXPECT_EQ(empty.bars.dots(), encodeLinear(0, " ", 2, 5).bars.dots());
+    EXPECT_TRUE(empty.bars == encodeLinear(0, " ", 2, 5).bars);
     // Bytes of 128 and above become "0".
     LinearSymbol high = encodeLinear(3, "A\x80" "B", 1, 2);
     EXPECT_TRUE(high.invalid);
@@ -141,7 +141,7 @@ TEST(LinearRules, TextsOfTheTypes) {
         EXPECT_EQ(s.text, c.text) << c.type << " " << c.data;
     }
     // Code 39 draws a lower-case a as the Full ASCII pair "+A".
-    EXPECT_EQ(encodeLinear(0, "a", 2, 5).bars.dots(), encodeLinear(0, "+A", 2, 5).bars.dots());
+    EXPECT_TRUE(encodeLinear(0, "a", 2, 5).bars == encodeLinear(0, "+A", 2, 5).bars);
 }
 
 TEST(LinearRules, Code128CodeSets) {

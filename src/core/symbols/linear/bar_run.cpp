@@ -1,16 +1,19 @@
 // The dot run of a linear barcode.
 #include "symbols/linear/bar_run.h"
 
+#include <algorithm>
+
 namespace etiqora {
 
 void BarRun::append(int dots, BarKind kind) {
     if (dots <= 0) return;
-    int room = MaxDots - size();
+    int room = MaxDots - size_;
     if (dots > room) {
         truncated_ = true;
         dots = room;
     }
-    dots_.insert(dots_.end(), static_cast<std::size_t>(dots), kind);
+    std::fill_n(dots_.begin() + size_, dots, kind);
+    size_ += dots;
 }
 
 void BarRun::modules(std::string_view widths, int module, BarKind kind) {
@@ -33,7 +36,7 @@ void BarRun::pattern(std::string_view bits, int module, BarKind kind) {
 std::vector<int> BarRun::elementWidths() const {
     std::vector<int> widths;
     bool lastBar = false;
-    for (std::size_t i = 0; i < dots_.size(); ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(size_); ++i) {
         bool isBar = dots_[i] != BarKind::Space;
         if (i == 0 || isBar != lastBar) {
             widths.push_back(0);

@@ -1,7 +1,10 @@
 // The dot run of a linear barcode: one entry per dot along the symbol, saying what is drawn across it.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -32,14 +35,18 @@ public:
     // Each character of `pattern` is one module: '1' bar, '0' space.
     void pattern(std::string_view bits, int module, BarKind kind = BarKind::Bar);
 
-    int size() const { return static_cast<int>(dots_.size()); }
-    bool empty() const { return dots_.empty(); }
+    int size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     BarKind at(int i) const { return dots_[static_cast<std::size_t>(i)]; }
     bool truncated() const { return truncated_; }
-    const std::vector<BarKind>& dots() const { return dots_; }
+    std::span<const BarKind> dots() const { return {dots_.data(), static_cast<std::size_t>(size_)}; }
     void clear() {
-        dots_.clear();
+        size_ = 0;
         truncated_ = false;
+    }
+    bool operator==(const BarRun& other) const {
+        auto a = dots(), b = other.dots();
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
 
     // Lengths in dots of the alternating bar and space elements, the first being a bar when the run
@@ -49,7 +56,9 @@ public:
 private:
     void append(int dots, BarKind kind);
 
-    std::vector<BarKind> dots_;
+    // A fixed buffer: encoders append many short elements, and the run never outgrows it.
+    std::array<BarKind, MaxDots> dots_;
+    int size_ = 0;
     bool truncated_ = false;
 };
 

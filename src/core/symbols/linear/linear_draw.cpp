@@ -53,9 +53,10 @@ Extent extentOf(BarKind kind, int height, bool shortBars, int drop) {
     }
 }
 
-// Draws the run with runs of equal dots merged into one rectangle each.
-void drawRun(Bitmap& bm, const Frame& f, const BarRun& run, int start, int height, bool shortBars, int drop) {
-    const auto& dots = run.dots();
+// Turned a quarter: every run of equal dots becomes one short, wide rectangle.
+void drawRunAcross(Bitmap& bm, const Frame& f, const BarRun& run, int start, int height, bool shortBars,
+                   int drop) {
+    auto dots = run.dots();
     std::size_t i = 0;
     while (i < dots.size()) {
         std::size_t j = i;
@@ -65,6 +66,65 @@ void drawRun(Bitmap& bm, const Frame& f, const BarRun& run, int start, int heigh
             f.fill(bm, start + static_cast<int>(i), e.top, static_cast<int>(j - i), e.length);
         }
         i = j;
+    }
+}
+
+// Upright or upside down the bars are vertical: the rows between two bar ends are all alike, so
+// each such band is composed once as a row of words and OR-ed onto its rows.
+void drawRunUpright(Bitmap& bm, const Frame& f, const BarRun& run, int start, int height, bool shortBars,
+                    int drop) {
+    auto dots = run.dots();
+    int length = run.size();
+    if (length == 0) return;
+    bool flipped = f.rotation == 2;
+    // Columns of the label the run covers, clipped to it.
+    int left = flipped ? f.x - start - length + 1 : f.x + start;
+    int x0 = std::max(left, 0), x1 = std::min(left + length, bm.width());
+    if (x0 >= x1) return;
+
+    Extent extents[8] = {};
+    bool present[8] = {};
+    for (BarKind k : dots) present[static_cast<int>(k) & 7] = true;
+    std::vector<int> edges{0, height};
+    for (int k = 1; k < 8; ++k) {
+        if (!present[k]) continue;
+        extents[k] = extentOf(static_cast<BarKind>(k), height, shortBars, drop);
+        edges.push_back(extents[k].top);
+        edges.push_back(extents[k].top + extents[k].length);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+    constexpr int bits = Bitmap::WordBits;
+    int w0 = x0 / bits, w1 = (x1 - 1) / bits;
+    std::vector<Bitmap::Word> strip(static_cast<std::size_t>(w1 - w0 + 1));
+    for (std::size_t b = 0; b + 1 < edges.size(); ++b) {
+        int top = std::max(edges[b], 0), bottom = std::min(edges[b + 1], height);
+        if (top >= bottom) continue;
+        std::fill(strip.begin(), strip.end(), Bitmap::Word{0});
+        bool any = false;
+        for (int x = x0; x < x1; ++x) {
+            int i = flipped ? left + length - 1 - x : x - left;
+            int k = static_cast<int>(dots[static_cast<std::size_t>(i)]) & 7;
+            if (k == 0 || top < extents[k].top || top >= extents[k].top + extents[k].length) continue;
+            strip[static_cast<std::size_t>(x / bits - w0)] |= Bitmap::Word{1} << (x % bits);
+            any = true;
+        }
+        if (!any) continue;
+        for (int r = top; r < bottom; ++r) {
+            int y = flipped ? f.y - r : f.y + r;
+            if (y < 0 || y >= bm.height()) continue;
+            Bitmap::Word* row = bm.row(y) + w0;
+            for (std::size_t w = 0; w < strip.size(); ++w) row[w] |= strip[w];
+        }
+    }
+}
+
+void drawRun(Bitmap& bm, const Frame& f, const BarRun& run, int start, int height, bool shortBars, int drop) {
+    if (f.rotation % 2 == 0) {
+        drawRunUpright(bm, f, run, start, height, shortBars, drop);
+    } else {
+        drawRunAcross(bm, f, run, start, height, shortBars, drop);
     }
 }
 

@@ -67,8 +67,8 @@ TEST(LinearDecode, EveryReadableTypeInEveryRotationAndWidth) {
             for (int rotation = 0; rotation < 4; ++rotation) {
                 auto r = test::renderAlone(symbol, narrow, rotation, 30 + 10 * narrow);
                 auto d = test::decodeBitmap(r.bitmap, 12 * narrow, 1);
-                SCOPED_TRACE(testing::Message() << "type " << c.type << " data " << c.data << " narrow " << narrow
-                                                << " rotation " << rotation);
+                SCOPED_TRACE(testing::Message() << "type " << c.type << " data " << c.data << " narrow "
+                                                << narrow << " rotation " << rotation);
                 ASSERT_TRUE(d.ok);
                 EXPECT_EQ(d.format, c.format);
                 EXPECT_EQ(show(d.text), c.text);

@@ -47,7 +47,8 @@ TEST(LinearPatterns, TwoWidthSymbologiesMatchLibzint) {
         LinearSymbol s = encodeLinear(c.type, c.data, 2, 5);
         auto z = test::zintEncode(c.symbology, c.zintData, c.option2);
         ASSERT_LT(z.rc, ZINT_ERROR) << c.data;
-        EXPECT_EQ(narrowWide(runElements(s.bars)), narrowWide(elements(z.rows[0]))) << c.type << " " << c.data;
+        EXPECT_EQ(narrowWide(runElements(s.bars)), narrowWide(elements(z.rows[0])))
+            << c.type << " " << c.data;
         // Wide elements are exactly `wide` dots, narrow ones `narrow` dots.
         for (int w : runElements(s.bars)) EXPECT_TRUE(w == 2 || w == 5) << c.type;
     }

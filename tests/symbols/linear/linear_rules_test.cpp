@@ -148,11 +148,13 @@ TEST(LinearRules, Code128CodeSets) {
     using namespace code128;
     // AB1234567: set B for A and B, CODE C before 1234, 12 34 56, CODE B for the final 7.
     // Check: 104 + 33 + 2 x 34 + 3 x 99 + 4 x 12 + 5 x 34 + 6 x 56 + 7 x 100 + 8 x 23 = 1940 -> 86.
-    EXPECT_EQ(encodeAuto("AB1234567"), (std::vector<int>{StartB, 33, 34, CodeC, 12, 34, 56, CodeB, 23, 86, Stop}));
+    EXPECT_EQ(encodeAuto("AB1234567"),
+              (std::vector<int>{StartB, 33, 34, CodeC, 12, 34, 56, CodeB, 23, 86, Stop}));
     // Four leading digits start in set C; fewer than four stay in set B.
     EXPECT_EQ(encodeAuto("1234")[0], StartC);
     EXPECT_EQ(encodeAuto("123A")[0], StartB);
-    EXPECT_EQ(encodeAuto("A123"), (std::vector<int>{StartB, 33, 17, 18, 19, code128CheckValue({StartB, 33, 17, 18, 19}), Stop}));
+    // 104 + 33 + 2 x 17 + 3 x 18 + 4 x 19 = 301, 301 mod 103 = 95.
+    EXPECT_EQ(encodeAuto("A123"), (std::vector<int>{StartB, 33, 17, 18, 19, 95, Stop}));
     // Control bytes cannot be encoded by the program's own choice: no bars, invalid.
     LinearSymbol ctl = encodeLinear(3, "AB\tC", 1, 2);
     EXPECT_TRUE(ctl.invalid);

@@ -17,7 +17,8 @@ BarcodePlacement barcodePlacementOf(const FigurePayload& p, int originX, int ori
     return place;
 }
 
-BarcodeFigureResult drawBarcodeFigure(Figure& figure, RenderContext& context, const BarcodeDataExpander& expand) {
+BarcodeFigureResult drawBarcodeFigure(Figure& figure, RenderContext& context,
+                                      const BarcodeDataExpander& expand) {
     namespace f = barcode_fields;
     BarcodeFigureResult result;
     const std::string stored = figure.payload.getString(f::data);

@@ -146,7 +146,8 @@ void encodeSscc18(std::string data, const Geometry& g, LinearSymbol& symbol) {
     requireLength(data, data.size() == 17, "00000000000000000", symbol);
     data += static_cast<char>('0' + gs1CheckDigit(data));
     symbol.values = {code128::StartC, code128::Fnc1, 0};
-    for (std::size_t i = 0; i < 18; i += 2) symbol.values.push_back((data[i] - '0') * 10 + (data[i + 1] - '0'));
+    for (std::size_t i = 0; i < 18; i += 2)
+        symbol.values.push_back((data[i] - '0') * 10 + (data[i + 1] - '0'));
     code128::finish(symbol.values);
     code128::drawValues(symbol.values, g.narrow, symbol.bars);
     symbol.text = "(00)" + data;

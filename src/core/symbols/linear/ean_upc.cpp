@@ -109,7 +109,8 @@ void encodeEanUpc(int type, std::string data, const Geometry& g, LinearSymbol& s
         symbol.addOnText = data.substr(static_cast<std::size_t>(shape.mainDigits));
         drawAddOn(symbol.addOnText, g.narrow, symbol.addOn);
     }
-    if (shape.priceCheck) main[6] = static_cast<char>('0' + priceCheckDigit5(std::string_view(main).substr(7, 5)));
+    if (shape.priceCheck)
+        main[6] = static_cast<char>('0' + priceCheckDigit5(std::string_view(main).substr(7, 5)));
     int n = g.narrow;
     switch (shape.eanClass) {
     case EanClass::Ean8:

@@ -31,7 +31,8 @@ struct Frame {
         case 0: bm.fillRect(x + along, y + across, alongLen, acrossLen, RasterOp::Ink); break;
         case 1: bm.fillRect(x - across - acrossLen + 1, y + along, acrossLen, alongLen, RasterOp::Ink); break;
         case 2:
-            bm.fillRect(x - along - alongLen + 1, y - across - acrossLen + 1, alongLen, acrossLen, RasterOp::Ink);
+            bm.fillRect(x - along - alongLen + 1, y - across - acrossLen + 1, alongLen, acrossLen,
+                        RasterOp::Ink);
             break;
         default: bm.fillRect(x + across, y - along - alongLen + 1, acrossLen, alongLen, RasterOp::Ink); break;
         }
@@ -158,7 +159,8 @@ void addGroup(LinearDrawing& out, const Frame& f, const DigitFont& df, int pitch
 }
 
 // Digits under an EAN/UPC symbol whose bars begin `shift` dots along from the anchor.
-void layoutEanDigits(LinearDrawing& out, const Frame& f, const LinearSymbol& s, int n, int shift, int height) {
+void layoutEanDigits(LinearDrawing& out, const Frame& f, const LinearSymbol& s, int n, int shift,
+                     int height) {
     DigitFont df = digitFont(n);
     int across = height - 12; // cell top at B - 12 - S, the pen sits S lower
     int X = shift;
@@ -220,7 +222,8 @@ LinearDrawing drawLinearSymbol(Bitmap& label, const LinearSymbol& s, const Barco
     bool withText = place.humanReadable != 0 && s.hasText;
 
     int shift = 0;
-    if (ean && withText && (s.eanClass == EanClass::Ean13 || s.eanClass == EanClass::UpcE)) shift = 3 * n + 12;
+    bool leadingDigit = s.eanClass == EanClass::Ean13 || s.eanClass == EanClass::UpcE;
+    if (withText && leadingDigit) shift = 3 * n + 12;
     drawRun(label, f, s.bars, shift, height, ean && withText, 0);
     if (!s.addOn.empty())
         drawRun(label, f, s.addOn, shift + out.barsWidth + 9 * n, height, false, withText ? AddOnDrop : 0);
@@ -229,7 +232,8 @@ LinearDrawing drawLinearSymbol(Bitmap& label, const LinearSymbol& s, const Barco
         if (ean) {
             layoutEanDigits(out, f, s, n, shift, height);
         } else {
-            TextLineLayout l = textLineLayout(out.barsWidth, static_cast<int>(s.text.size()), place.humanReadable);
+            int chars = static_cast<int>(s.text.size());
+            TextLineLayout l = textLineLayout(out.barsWidth, chars, place.humanReadable);
             HumanReadableText t;
             t.font = l.font;
             t.yMul = l.yMul;

@@ -81,7 +81,8 @@ bool requireLength(std::string& data, bool accepted, std::string_view sample, Li
 
 } // namespace linear
 
-LinearSymbol encodeLinear(int type, std::string_view input, int narrow, int wide, const LinearOptions& options) {
+LinearSymbol encodeLinear(int type, std::string_view input, int narrow, int wide,
+                          const LinearOptions& options) {
     LinearSymbol symbol;
     symbol.type = type;
     std::string data(input);

@@ -38,7 +38,8 @@ void encodePostnet(int type, std::string data, LinearSymbol& symbol) {
     bool planet = type == 29;
     requireDigits(data, symbol);
     std::size_t len = data.size();
-    bool accepted = planet ? (len == 12 || len == 14) : (len == 5 || len == 6 || len == 8 || len == 9 || len == 11);
+    bool accepted = planet ? (len == 12 || len == 14)
+                           : (len == 5 || len == 6 || len == 8 || len == 9 || len == 11);
     requireLength(data, accepted, planet ? "000000" : "00000", symbol);
     data += static_cast<char>('0' + postnetCheckDigit(data));
     symbol.text = data;

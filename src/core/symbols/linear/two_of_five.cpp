@@ -33,6 +33,14 @@ std::string drawInterleaved(std::string digits, const Geometry& g, BarRun& run) 
     return digits;
 }
 
+// The digits laid into `layout`, each "D" taking the next digit.
+std::string grouped(const std::string& digits, std::string_view layout) {
+    std::string out;
+    std::size_t next = 0;
+    for (char c : layout) out += c == 'D' ? (next < digits.size() ? digits[next++] : '0') : c;
+    return out;
+}
+
 } // namespace
 
 void encodeInterleaved(int type, std::string data, const Geometry& g, LinearSymbol& symbol) {
@@ -45,9 +53,7 @@ void encodeInterleaved(int type, std::string data, const Geometry& g, LinearSymb
         encoded.pop_back(); // the check digit is encoded but not shown
         symbol.text = encoded;
     } else if (type == 26) {
-        const std::string& d = encoded;
-        symbol.text = d.substr(0, 1) + ' ' + d.substr(1, 2) + ' ' + d.substr(3, 5) + ' ' + d.substr(8, 5) + ' ' +
-                      d.substr(13, 1);
+        symbol.text = grouped(encoded, "D DD DDDDD DDDDD D");
     } else {
         symbol.text = encoded;
     }
@@ -58,14 +64,8 @@ void encodeGermanPostal(std::string data, const Geometry& g, LinearSymbol& symbo
     requireLength(data, data.size() == 13 || data.size() == 11, "00000000000", symbol);
     data += static_cast<char>('0' + leitcodeCheckDigit(data));
     drawInterleaved(data, g, symbol.bars);
-    const std::string& d = data;
-    if (d.size() == 14) {
-        symbol.text = d.substr(0, 5) + '.' + d.substr(5, 3) + '.' + d.substr(8, 3) + '.' + d.substr(11, 2) + ' ' +
-                      d.substr(13, 1);
-    } else {
-        symbol.text = d.substr(0, 2) + '.' + d.substr(2, 3) + ' ' + d.substr(5, 3) + '.' + d.substr(8, 3) + ' ' +
-                      d.substr(11, 1);
-    }
+    // Leitcode and Identcode as Deutsche Post prints them.
+    symbol.text = grouped(data, data.size() == 14 ? "DDDDD.DDD.DDD.DD D" : "DD.DDD DDD.DDD D");
 }
 
 } // namespace etiqora::linear

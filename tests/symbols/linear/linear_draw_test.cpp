@@ -233,6 +233,22 @@ TEST(LinearDraw, PostalBarHeights) {
     EXPECT_TRUE(column(jr.bitmap, ascender, 0, 21, true) && column(jr.bitmap, ascender, 21, 36, false));
 }
 
+TEST(LinearDraw, SelectionBox) {
+    const struct {
+        int type, totalWidth, height, narrow, hr;
+        int length, depth;
+    } cases[] = {
+        {0, 200, 50, 2, 2, 201, 51},        {8, 190, 80, 2, 0, 191, 81},  {8, 190, 80, 2, 1, 191 + 18, 81},
+        {23, 102, 60, 2, 3, 103 + 36, 61},  {24, 160, 60, 2, 3, 161 + 18, 61},
+        {27, 250, 60, 1, 2, 251 + 15, 61},  {20, 95, 60, 1, 2, 96, 61},
+    };
+    for (const auto& c : cases) {
+        BarcodeBox b = barcodeBox(c.type, c.totalWidth, c.height, c.narrow, c.hr);
+        EXPECT_EQ(b.length, c.length) << c.type;
+        EXPECT_EQ(b.depth, c.depth) << c.type;
+    }
+}
+
 TEST(LinearDraw, TypesWithoutBars) {
     LinearSymbol s = encodeLinear(34, "ABC", 2, 4);
     Bitmap label(200, 200);

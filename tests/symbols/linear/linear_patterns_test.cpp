@@ -65,7 +65,7 @@ struct ModuleCase {
 TEST(LinearPatterns, ModuleSymbologiesMatchLibzint) {
     const ModuleCase cases[] = {
         {2, "CODE 93", BARCODE_CODE93, "CODE 93"},
-        {2, "TEST93-\\]^_", BARCODE_CODE93, "TEST93-$%/+"},
+        {2, "TEST93-$/+%. ", BARCODE_CODE93, "TEST93-$/+%. "},
         {5, "9638507", BARCODE_EANX, "9638507"},
         {8, "400638133393", BARCODE_EANX, "400638133393"},
         {8, "012345678901", BARCODE_EANX, "012345678901"},
@@ -79,24 +79,16 @@ TEST(LinearPatterns, ModuleSymbologiesMatchLibzint) {
             auto z = test::zintEncode(c.symbology, c.zintData);
             ASSERT_LT(z.rc, ZINT_ERROR) << c.data;
             std::string ours = test::moduleBits(s.bars, narrow);
-            if (c.type == 2) {
-                // Code 93: our run is in modules; compare element by element, "\]^_" are the shifts.
-                std::vector<int> mine;
-                for (int w : runElements(s.bars)) mine.push_back(w / narrow);
-                if (c.type == 2 && std::string(c.data).find('\\') != std::string::npos) {
-                    // libzint turns "$%/+" into shift pairs; only the first characters line up.
-                    mine.resize(6 * 8);
-                    auto ref = elements(z.rows[0]);
-                    ref.resize(6 * 8);
-                    EXPECT_EQ(mine, ref);
-                    continue;
-                }
-                EXPECT_EQ(mine, elements(z.rows[0])) << c.data;
-                continue;
-            }
             EXPECT_EQ(ours, z.rows[0].substr(0, ours.size())) << c.type << " " << c.data;
+            EXPECT_EQ(ours.size() * static_cast<std::size_t>(narrow), static_cast<std::size_t>(s.bars.size()));
         }
     }
+    // The shift characters, typed as "\", "]", "^" and "_", are the Code 93 values 43..46: the
+    // patterns libzint draws for the Full ASCII pair of "!" (shift "/" then "A").
+    LinearSymbol shifts = encodeLinear(2, "^A", 1, 2);
+    auto z = test::zintEncode(BARCODE_CODE93, "!");
+    ASSERT_LT(z.rc, ZINT_ERROR);
+    EXPECT_EQ(test::moduleBits(shifts.bars, 1).substr(0, 27), z.rows[0].substr(0, 27));
 }
 
 // Add-ons (GS1 General Specifications 5.2.3.4): start 1011, separators 01, parity by value mod 4

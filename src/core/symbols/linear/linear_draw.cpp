@@ -199,6 +199,13 @@ void layoutEanDigits(LinearDrawing& out, const Frame& f, const LinearSymbol& s, 
 
 } // namespace
 
+BarcodeBox barcodeBox(int type, int totalWidth, int height, int narrow, int humanReadable) {
+    BarcodeBox box{totalWidth + 1, height + 1};
+    bool leadingDigit = (type >= 8 && type <= 11) || (type >= 23 && type <= 25) || type == 27 || type == 28;
+    if (humanReadable != 0 && leadingDigit) box.length += (type == 23 ? 2 : 1) * (3 * narrow + 12);
+    return box;
+}
+
 TextLineLayout textLineLayout(int barsWidth, int characters, int humanReadable) {
     int chars = std::max(characters, 1);
     int e = barsWidth / chars;

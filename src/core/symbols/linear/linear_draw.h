@@ -53,6 +53,15 @@ struct LinearDrawing {
 // data was invalid, the cross to lay over the label.
 LinearDrawing drawLinearSymbol(Bitmap& label, const LinearSymbol& symbol, const BarcodePlacement& place);
 
+// The selection box of a barcode figure before rotation: length along the bars and depth across them.
+// EAN-13 and UPC-E with digits reach 3n + 12 dots further for their leading digit (twice that for
+// plain UPC-E).
+struct BarcodeBox {
+    int length;
+    int depth;
+};
+BarcodeBox barcodeBox(int type, int totalWidth, int height, int narrow, int humanReadable);
+
 // The resident font, vertical multiplier and horizontal start offset of the human-readable line of a
 // non-EAN barcode `barsWidth` dots wide showing `characters` characters.
 struct TextLineLayout {

@@ -84,11 +84,16 @@ TEST_F(BarcodeFigure, InvalidDataAddsTheCrossAndIsLeftOutForTheDriver) {
 TEST_F(BarcodeFigure, ExpanderSuppliesTheEncodedBytes) {
     RenderContext ctx(label, doc);
     Figure fig = barcodeFigure(8, "\"400638133393\"", 20, 30);
-    auto r = drawBarcodeFigure(fig, ctx, [](std::string_view data) {
-        // Stands in for the data-field expansion: strips the quotes of a literal.
+    BarcodeFigureHooks hooks;
+    // Stands in for the data-field expansion: strips the quotes of a literal.
+    hooks.expand = [](std::string_view data) {
         return ExpandedBarcodeData{std::string(data.substr(1, data.size() - 2)), false};
-    });
+    };
+    std::string drawn;
+    hooks.drawResidentText = [&](const HumanReadableText& t) { drawn += t.bytes; };
+    auto r = drawBarcodeFigure(fig, ctx, hooks);
     EXPECT_FALSE(r.invalid);
+    EXPECT_EQ(drawn, "4006381333931"); // every digit cell went to the text drawer
     // Without an expander the quotes are data, which EAN-13 cannot encode.
     Bitmap other(800, 400);
     RenderContext raw(other, doc);

@@ -18,11 +18,11 @@ BarcodePlacement barcodePlacementOf(const FigurePayload& p, int originX, int ori
 }
 
 BarcodeFigureResult drawBarcodeFigure(Figure& figure, RenderContext& context,
-                                      const BarcodeDataExpander& expand) {
+                                      const BarcodeFigureHooks& hooks) {
     namespace f = barcode_fields;
     BarcodeFigureResult result;
     const std::string stored = figure.payload.getString(f::data);
-    std::string data = expand ? expand(stored).bytes : stored;
+    std::string data = hooks.expand ? hooks.expand(stored).bytes : stored;
     BarcodePlacement place = barcodePlacementOf(figure.payload, context.originX(), context.originY());
     int wide = std::max<int>(figure.payload.get(f::wide), 1);
     LinearOptions options;
@@ -37,6 +37,8 @@ BarcodeFigureResult drawBarcodeFigure(Figure& figure, RenderContext& context,
     figure.payload.set(f::totalWidth, static_cast<std::int16_t>(drawing.totalWidth));
     result.drawn = true;
     result.texts = std::move(drawing.texts);
+    if (hooks.drawResidentText)
+        for (const HumanReadableText& text : result.texts) hooks.drawResidentText(text);
     if (drawing.cross) {
         ErrorCross cross;
         cross.left = std::min(drawing.cross->x0, drawing.cross->x1);

@@ -19,6 +19,15 @@ struct ExpandedBarcodeData {
 };
 using BarcodeDataExpander = std::function<ExpandedBarcodeData(std::string_view data)>;
 
+// What the render pass lends the barcode renderer.
+struct BarcodeFigureHooks {
+    // Data-field expansion; without it the stored data is encoded as it stands.
+    BarcodeDataExpander expand;
+    // Draws one human-readable text in a resident font, its bytes as they are (no expansion) and its
+    // position already on the label (the print origin included). Without it the texts are only returned.
+    std::function<void(const HumanReadableText&)> drawResidentText;
+};
+
 struct BarcodeFigureResult {
     bool drawn = false;   // false when left out (invalid data while drawing for the driver)
     bool invalid = false; // the data could not be encoded as given
@@ -31,9 +40,9 @@ BarcodePlacement barcodePlacementOf(const FigurePayload& payload, int originX, i
 
 // Encodes and draws a Barcode figure into the label. Writes `barsWidth` and `totalWidth` (and the
 // forced height of POSTNET, PLANET and Japan Post) into the figure, adds the red cross of invalid data
-// to the context, and returns the texts to draw in resident fonts. Without an expander the stored data
-// is encoded as it stands. In driver-print mode an invalid barcode is not drawn at all.
+// to the context, draws the human-readable texts through the hook and returns them. In driver-print
+// mode an invalid barcode is not drawn at all.
 BarcodeFigureResult drawBarcodeFigure(Figure& figure, RenderContext& context,
-                                      const BarcodeDataExpander& expand = {});
+                                      const BarcodeFigureHooks& hooks = {});
 
 } // namespace etiqora

@@ -5,7 +5,6 @@
 
 #include "linear_test_util.h"
 #include "support/decode.h"
-#include "symbols/linear/check_digits.h"
 
 namespace etiqora {
 namespace {
@@ -15,6 +14,7 @@ struct DecodeCase {
     const char* data;
     const char* format; // zxing's name of the symbology
     const char* text;   // what the reader must report: the data with the check digits we add
+    int printerType = 0; // 2 and 3 take the Code 128 symbol values from libzint
 };
 
 // Expected texts carry the published check digits (EAN-13 4006381333931, UPC-A 036000291452, EAN-8
@@ -35,6 +35,11 @@ const DecodeCase decodeCases[] = {
     {8, "400638133393", "EAN-13", "4006381333931"},
     {9, "40063813339312", "EAN-13", "4006381333931"},
     {10, "40063813339312345", "EAN-13", "4006381333931"},
+    // Price 12345 gives the price check digit 8 in place of digit 7: 5+(1) + 2-(2) + 5-(3) + 5+(4) +
+    // 2-(5) = 5 + 4 + 4 + 2 + 9 = 24, and 5-(8) = 6 = 30 - 24; then the EAN-13 check digit 4.
+    {11, "212345612345", "EAN-13", "2123458123454"},
+    {27, "21234561234512", "EAN-13", "2123458123454"},
+    {28, "21234561234512345", "EAN-13", "2123458123454"},
     {12, "0112345678901231", "Code128", "0112345678901231"},
     {13, "2134807501640", "ITF", "21348075016401"},
     {13, "56310243031", "ITF", "563102430313"},
@@ -50,6 +55,9 @@ const DecodeCase decodeCases[] = {
     {25, "12345612345", "UPC-E", "01234565"},
     {26, "1540014128876", "ITF", "15400141288763"},
     {30, "RR12345678DE", "Code128", "RR123456785DE"},
+    {3, "AB1234567", "Code128", "AB1234567", 2},
+    {12, "[01]12345678901231[10]AB", "Code128", "0112345678901231" "10AB", 3},
+    {30, "RR12345678DE", "Code128", "RR123456785DE", 2},
 };
 
 std::string show(const std::string& s) {
@@ -62,7 +70,7 @@ TEST(LinearDecode, EveryReadableTypeInEveryRotationAndWidth) {
     for (const DecodeCase& c : decodeCases) {
         for (int narrow = 1; narrow <= 4; ++narrow) {
             int wide = std::min(3 * narrow, 10);
-            LinearSymbol symbol = encodeLinear(c.type, c.data, narrow, wide);
+            LinearSymbol symbol = encodeLinear(c.type, c.data, narrow, wide, LinearOptions{c.printerType});
             ASSERT_FALSE(symbol.invalid) << "type " << c.type << " " << c.data;
             for (int rotation = 0; rotation < 4; ++rotation) {
                 auto r = test::renderAlone(symbol, narrow, rotation, 30 + 10 * narrow);
@@ -74,22 +82,6 @@ TEST(LinearDecode, EveryReadableTypeInEveryRotationAndWidth) {
                 EXPECT_EQ(show(d.text), c.text);
             }
         }
-    }
-}
-
-// The price check digit replaces digit 7 before the EAN-13 check digit is computed.
-TEST(LinearDecode, Ean13WithInternalPriceCheckDigit) {
-    for (int type : {11, 27, 28}) {
-        std::string data = "212345612345";
-        if (type == 27) data += "12";
-        if (type == 28) data += "12345";
-        LinearSymbol symbol = encodeLinear(type, data, 2, 4);
-        auto d = test::decodeBitmap(test::renderAlone(symbol, 2, 0).bitmap, 24);
-        ASSERT_TRUE(d.ok) << type;
-        // Price 12345: 5+(1) + 2-(2) + 5-(3) + 5+(4) + 2-(5) = 5 + 4 + 4 + 2 + 9 = 24; 5-(8) = 6 = 30 - 24.
-        std::string expected = "2123458" "12345";
-        expected += static_cast<char>('0' + gs1CheckDigit(expected));
-        EXPECT_EQ(d.text, expected) << type;
     }
 }
 

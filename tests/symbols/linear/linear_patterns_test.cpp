@@ -80,7 +80,7 @@ TEST(LinearPatterns, ModuleSymbologiesMatchLibzint) {
             ASSERT_LT(z.rc, ZINT_ERROR) << c.data;
             std::string ours = test::moduleBits(s.bars, narrow);
             EXPECT_EQ(ours, z.rows[0].substr(0, ours.size())) << c.type << " " << c.data;
-            EXPECT_EQ(ours.size() * static_cast<std::size_t>(narrow), static_cast<std::size_t>(s.bars.size()));
+            EXPECT_EQ(static_cast<int>(ours.size()) * narrow, s.bars.size());
         }
     }
     // The shift characters, typed as "\", "]", "^" and "_", are the Code 93 values 43..46: the

@@ -9,5 +9,7 @@ namespace etiqora::cli {
 using Args = std::vector<std::string>;
 
 int runVersion(const Args& args);
+int runInfo(const Args& args);
+int runConvert(const Args& args);
 
 } // namespace etiqora::cli

@@ -16,6 +16,8 @@ struct Command {
 
 const Command commands[] = {
     {"version", "print the version", etiqora::cli::runVersion},
+    {"info", "print a label file's setup and figures (--json for JSON)", etiqora::cli::runInfo},
+    {"convert", "read a label file and write it again: IN.vlb -o OUT.vlb", etiqora::cli::runConvert},
 };
 
 void usage() {

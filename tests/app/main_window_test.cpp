@@ -13,6 +13,8 @@ using namespace etiqora;
 namespace {
 
 QApplication& application() {
+    // No display is needed: the window is drawn off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "test_app";
     static char* argv[] = {name, nullptr};

@@ -11,7 +11,8 @@
 namespace etiqora {
 namespace {
 
-Figure barcodeFigure(int type, const std::string& data, int x, int y, int rotation = 0, int hr = 2) {
+// A Barcode figure whose data is `literal` quoted, as the figure stores a literal.
+Figure barcodeFigure(int type, const std::string& literal, int x, int y, int rotation = 0, int hr = 2) {
     namespace f = barcode_fields;
     Figure fig;
     fig.kind = FigureKind::Barcode;
@@ -23,7 +24,7 @@ Figure barcodeFigure(int type, const std::string& data, int x, int y, int rotati
     fig.payload.set(f::wide, std::int16_t{5});
     fig.payload.set(f::humanReadable, static_cast<std::int16_t>(hr));
     fig.payload.set(f::rotation, static_cast<std::int16_t>(rotation));
-    fig.payload.setString(f::data, data);
+    fig.payload.setString(f::data, "\"" + literal + "\"");
     return fig;
 }
 
@@ -83,7 +84,7 @@ TEST_F(BarcodeFigure, InvalidDataAddsTheCrossAndIsLeftOutForTheDriver) {
 
 TEST_F(BarcodeFigure, ExpanderSuppliesTheEncodedBytes) {
     RenderContext ctx(label, doc);
-    Figure fig = barcodeFigure(8, "\"400638133393\"", 20, 30);
+    Figure fig = barcodeFigure(8, "400638133393", 20, 30);
     BarcodeFigureHooks hooks;
     // Stands in for the data-field expansion: strips the quotes of a literal.
     hooks.expand = [](std::string_view data) {
@@ -94,10 +95,26 @@ TEST_F(BarcodeFigure, ExpanderSuppliesTheEncodedBytes) {
     auto r = drawBarcodeFigure(fig, ctx, hooks);
     EXPECT_FALSE(r.invalid);
     EXPECT_EQ(drawn, "4006381333931"); // every digit cell went to the text drawer
-    // Without an expander the quotes are data, which EAN-13 cannot encode.
+}
+
+// Without a hook the document's own fields expand the data: a literal joined to variable V00.
+TEST_F(BarcodeFigure, DocumentFieldsExpandTheData) {
+    doc.variables.variables[0].setValue("333933");
+    doc.variables.variables[0].length = 6;
+    RenderContext ctx(label, doc);
+    Figure fig = barcodeFigure(8, "", 20, 30);
+    fig.payload.setString(barcode_fields::data, "\"400638\"V00");
+    auto r = drawBarcodeFigure(fig, ctx);
+    EXPECT_FALSE(r.invalid);
+    auto d = test::decodeBitmap(label, 10);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.text, "4006383339337");
+    // Data that cannot be expanded becomes "@@@@", which EAN-13 rejects.
     Bitmap other(800, 400);
-    RenderContext raw(other, doc);
-    EXPECT_TRUE(drawBarcodeFigure(fig, raw).invalid);
+    RenderContext bad(other, doc);
+    Figure broken = barcodeFigure(8, "", 20, 30);
+    broken.payload.setString(barcode_fields::data, "\"4006");
+    EXPECT_TRUE(drawBarcodeFigure(broken, bad).invalid);
 }
 
 // Printer types 2 and 3 take the Code 128 symbol values from libzint; the bars are ours.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "text/document_fields.h"
+
 namespace etiqora {
 
 BarcodePlacement barcodePlacementOf(const FigurePayload& p, int originX, int originY) {
@@ -22,7 +24,10 @@ BarcodeFigureResult drawBarcodeFigure(Figure& figure, RenderContext& context,
     namespace f = barcode_fields;
     BarcodeFigureResult result;
     const std::string stored = figure.payload.getString(f::data);
-    std::string data = hooks.expand ? hooks.expand(stored).bytes : stored;
+    // Linear barcodes expand without byte escapes; failed data arrives as "@@@@" and fails validation.
+    std::string data = hooks.expand
+                           ? hooks.expand(stored).bytes
+                           : expandFields(stored, false, fieldSourcesOf(context.document, context.clock)).text;
     BarcodePlacement place = barcodePlacementOf(figure.payload, context.originX(), context.originY());
     int wide = std::max<int>(figure.payload.get(f::wide), 1);
     LinearOptions options;

@@ -21,7 +21,7 @@ using BarcodeDataExpander = std::function<ExpandedBarcodeData(std::string_view d
 
 // What the render pass lends the barcode renderer.
 struct BarcodeFigureHooks {
-    // Data-field expansion; without it the stored data is encoded as it stands.
+    // Data-field expansion; without it the document's variables, counters and clock expand the data.
     BarcodeDataExpander expand;
     // Draws one human-readable text in a resident font, its bytes as they are (no expansion) and its
     // position already on the label (the print origin included). Without it the texts are only returned.

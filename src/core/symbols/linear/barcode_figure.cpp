@@ -25,9 +25,12 @@ BarcodeFigureResult drawBarcodeFigure(Figure& figure, RenderContext& context,
     BarcodeFigureResult result;
     const std::string stored = figure.payload.getString(f::data);
     // Linear barcodes expand without byte escapes; failed data arrives as "@@@@" and fails validation.
-    std::string data = hooks.expand
-                           ? hooks.expand(stored).bytes
-                           : expandFields(stored, false, fieldSourcesOf(context.document, context.clock)).text;
+    std::string data;
+    if (hooks.expand) {
+        data = hooks.expand(stored).bytes;
+    } else {
+        data = expandFields(stored, false, fieldSourcesOf(context.document, context.clock)).text;
+    }
     BarcodePlacement place = barcodePlacementOf(figure.payload, context.originX(), context.originY());
     int wide = std::max<int>(figure.payload.get(f::wide), 1);
     LinearOptions options;

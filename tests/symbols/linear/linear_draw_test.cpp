@@ -144,6 +144,7 @@ TEST(LinearDraw, EanUpcDigitCells) {
             EXPECT_EQ(t.font, c.font);
             EXPECT_EQ(t.yMul, c.yMul);
             EXPECT_EQ(t.bytes, std::string(1, s.text[i])) << c.type;
+            EXPECT_TRUE(t.digitCell);
         }
     }
 }
@@ -173,6 +174,7 @@ TEST(LinearDraw, TextLineFontAndOffset) {
     EXPECT_EQ(d.texts[0].y, 200);
     EXPECT_EQ(d.texts[0].bytes, "AB1234567");
     EXPECT_EQ(d.texts[0].rotation, 1);
+    EXPECT_FALSE(d.texts[0].digitCell);
     // Postal codes never show a line.
     EXPECT_TRUE(drawLinearSymbol(label, encodeLinear(18, "12345", 1, 2), p).texts.empty());
 }

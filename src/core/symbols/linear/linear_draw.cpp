@@ -148,6 +148,7 @@ void addCell(LinearDrawing& out, const Frame& f, const DigitFont& df, int along,
     t.rotation = f.rotation & 3;
     f.point(along, across, t.x, t.y);
     t.bytes.assign(1, digit);
+    t.digitCell = true;
     out.texts.push_back(std::move(t));
 }
 

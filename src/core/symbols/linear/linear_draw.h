@@ -20,6 +20,10 @@ struct HumanReadableText {
     int y = 0;
     int rotation = 0; // 0..3 clockwise quarter turns, as the barcode
     std::string bytes;
+    // An EAN/UPC digit: one screen-font glyph cell of the ASCII digit (blank border, no bold, no
+    // inverse), its top S dots above y, without code-page conversion. Otherwise a text run drawn as
+    // resident-font text.
+    bool digitCell = false;
 };
 
 // A red cross (pen width 3) through both diagonals of the rectangle with corners (x0, y0) and

@@ -3,20 +3,18 @@
 
 #include <cstdio>
 
+#include "messages/message_table.h"
+
 namespace etiqora::cli {
 
-std::string_view messageText(std::string_view label) {
-    if (label == "InvalidFileLb") return "Invalid file format";
-    if (label == "CantOpenFileLb") return "Can't open file";
-    if (label == "EmptyFormLb") return "Label is empty";
-    return label;
+std::string messageText(std::string_view label) {
+    return MessageTable().text(label);
 }
 
 bool readLabelForCli(const std::string& path, LabelDocument& document, const LabelFileOptions& options) {
     LabelReadResult r = loadLabelFile(path, document, options);
     if (!r.messageLabel.empty()) {
-        std::fprintf(stderr, "etiqora-cli: %s: %.*s\n", path.c_str(), static_cast<int>(messageText(r.messageLabel).size()),
-                     messageText(r.messageLabel).data());
+        std::fprintf(stderr, "etiqora-cli: %s: %s\n", path.c_str(), messageText(r.messageLabel).c_str());
         return false;
     }
     return r.replaced;

@@ -8,8 +8,8 @@
 
 namespace etiqora::cli {
 
-// The English text of a message label the label file reports.
-std::string_view messageText(std::string_view label);
+// The English text of a message label.
+std::string messageText(std::string_view label);
 
 // Loads the label file; prints the message and returns false when the file cannot be read, is not a
 // label file or breaks off with a bad record.

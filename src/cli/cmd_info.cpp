@@ -18,11 +18,21 @@ std::string jsonString(std::string_view s) {
     for (char ch : s) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char buf[8];
@@ -54,8 +64,7 @@ void printSetupText(const LabelSetup& s) {
     std::printf("DateFormat: %s\nTimeFormat: %s\n", s.DateFormat.c_str(), s.TimeFormat.c_str());
 }
 
-template <typename F>
-void forEachSlot(const LabelDocument& doc, F&& f) {
+template <typename F> void forEachSlot(const LabelDocument& doc, F&& f) {
     for (int i = 0; i < VariableTable::VariableCount; ++i)
         if (doc.variables.variables[i].defined) f(false, i, doc.variables.variables[i]);
     for (int i = 0; i < VariableTable::CounterCount; ++i)
@@ -74,8 +83,8 @@ void printText(const LabelDocument& doc, const DescriptionOptions& options) {
         if (f.kind != FigureKind::DownloadedFont) continue;
         std::printf("Downloaded font %s: %d characters, height %d, %zu bytes\n",
                     f.payload.getString(downloaded_font_fields::name).c_str(),
-                    f.payload.get(downloaded_font_fields::fontByte0), f.payload.get(downloaded_font_fields::fontHeight),
-                    f.fontData.size());
+                    f.payload.get(downloaded_font_fields::fontByte0),
+                    f.payload.get(downloaded_font_fields::fontHeight), f.fontData.size());
     }
     std::vector<ObjectRow> rows = buildObjectRows(doc, {}, options);
     std::printf("Figures: %zu\n", rows.size());
@@ -92,19 +101,20 @@ void printJson(const LabelDocument& doc, const DescriptionOptions& options) {
     const LabelSetup& s = doc.setup;
     std::string out = "{\n  \"setup\": {";
     auto num = [](const char* name, int v) { return std::string("\"") + name + "\": " + std::to_string(v); };
-    out += num("Width", s.Width) + ", " + num("Length", s.Length) + ", " + num("LabelGap", s.LabelGap) + ", " +
-           num("Offset", s.Offset) + ", " + num("LeftMargin", s.LeftMargin) + ", " + num("TopMargin", s.TopMargin) +
-           ", " + num("Orientation", s.Orientation) + ", " + num("Darkness", s.Darkness) + ", " +
-           num("Speed", s.Speed) + ", " + num("Language", s.Language) + ", " + num("TextType", s.TextType) + ", " +
-           num("PaperType", s.PaperType) + ", \"DateFormat\": " + jsonString(s.DateFormat) +
-           ", \"TimeFormat\": " + jsonString(s.TimeFormat) + "},\n  \"variables\": [";
+    out += num("Width", s.Width) + ", " + num("Length", s.Length) + ", " + num("LabelGap", s.LabelGap) +
+           ", " + num("Offset", s.Offset) + ", " + num("LeftMargin", s.LeftMargin) + ", " +
+           num("TopMargin", s.TopMargin) + ", " + num("Orientation", s.Orientation) + ", " +
+           num("Darkness", s.Darkness) + ", " + num("Speed", s.Speed) + ", " + num("Language", s.Language) +
+           ", " + num("TextType", s.TextType) + ", " + num("PaperType", s.PaperType) +
+           ", \"DateFormat\": " + jsonString(s.DateFormat) + ", \"TimeFormat\": " + jsonString(s.TimeFormat) +
+           "},\n  \"variables\": [";
     bool first = true;
     forEachSlot(doc, [&](bool counter, int i, const VariableSlot& v) {
         out += first ? "\n    {" : ",\n    {";
         first = false;
         out += "\"slot\": " + jsonString(slotName(counter, i)) + ", " + num("defined", v.defined) + ", " +
-               num("length", v.length) + ", " + num("justify", v.justify) + ", " + num("fill", v.fill) + ", " +
-               num("step", v.step) + ", \"prompt\": " + jsonString(asText(doc, v.promptString())) +
+               num("length", v.length) + ", " + num("justify", v.justify) + ", " + num("fill", v.fill) +
+               ", " + num("step", v.step) + ", \"prompt\": " + jsonString(asText(doc, v.promptString())) +
                ", \"value\": " + jsonString(asText(doc, v.valueString())) + "}";
     });
     out += first ? "],\n  \"figures\": [" : "\n  ],\n  \"figures\": [";
@@ -128,17 +138,24 @@ void printJson(const LabelDocument& doc, const DescriptionOptions& options) {
         case FigureKind::Pdf417:
         case FigureKind::QrCode:
         case FigureKind::Aztec:
-        case FigureKind::DataMatrix: out += ", \"data\": " + jsonString(figureDataText(doc, f, options)); break;
+        case FigureKind::DataMatrix:
+            out += ", \"data\": " + jsonString(figureDataText(doc, f, options));
+            break;
         case FigureKind::Text:
-        case FigureKind::TrueTypeText: out += ", \"text\": " + jsonString(toUtf8(f.text)); break;
-        case FigureKind::DownloadedFont: out += ", " + num("fontDataBytes", static_cast<int>(f.fontData.size())); break;
+        case FigureKind::TrueTypeText:
+            out += ", \"text\": " + jsonString(toUtf8(f.text));
+            break;
+        case FigureKind::DownloadedFont:
+            out += ", " + num("fontDataBytes", static_cast<int>(f.fontData.size()));
+            break;
         case FigureKind::Picture:
             if (f.block)
                 out += ", \"block\": {" + num("shareCount", f.block->shareCount()) + ", " +
                        num("bytesPerRow", f.block->bytesPerRow()) + ", " +
                        num("bytes", static_cast<int>(f.block->bytes.size())) + "}";
             break;
-        default: break;
+        default:
+            break;
         }
         out += "}";
     }
@@ -172,8 +189,10 @@ int runInfo(const Args& args) {
     LabelDocument doc;
     if (!readLabelForCli(path, doc, fileOptions)) return 1;
     DescriptionOptions options{fileOptions.highestResidentFont, fileOptions.eastAsianFont};
-    if (json) printJson(doc, options);
-    else printText(doc, options);
+    if (json)
+        printJson(doc, options);
+    else
+        printText(doc, options);
     return 0;
 }
 

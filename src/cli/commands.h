@@ -11,5 +11,6 @@ using Args = std::vector<std::string>;
 int runVersion(const Args& args);
 int runInfo(const Args& args);
 int runConvert(const Args& args);
+int runRender(const Args& args);
 
 } // namespace etiqora::cli

@@ -18,11 +18,13 @@ const Command commands[] = {
     {"version", "print the version", etiqora::cli::runVersion},
     {"info", "print a label file's setup and figures (--json for JSON)", etiqora::cli::runInfo},
     {"convert", "read a label file and write it again: IN.vlb -o OUT.vlb", etiqora::cli::runConvert},
+    {"render", "draw a label file into a PNG picture", etiqora::cli::runRender},
 };
 
 void usage() {
     std::fprintf(stderr, "usage: etiqora-cli COMMAND [ARGS]\n\ncommands:\n");
-    for (const Command& c : commands) std::fprintf(stderr, "  %-10s %s\n", c.name, c.summary);
+    for (const Command& c : commands)
+        std::fprintf(stderr, "  %-10s %s\n", c.name, c.summary);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "document/label_file.h"
 #include "document/payload_fields.h"
 #include "support/test_paths.h"
+#include "text/east_asian.h"
 
 using namespace etiqora;
 
@@ -26,7 +27,8 @@ void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 
 std::vector<const Figure*> figuresOf(const LabelDocument& doc) {
     std::vector<const Figure*> out;
-    for (const Figure& f : doc.figures) out.push_back(&f);
+    for (const Figure& f : doc.figures)
+        out.push_back(&f);
     return out;
 }
 
@@ -129,7 +131,8 @@ TEST(LabelFileFixture, HandBuiltFileReadsFieldByField) {
     auto figs = figuresOf(doc);
     ASSERT_EQ(figs.size(), 15u);
     std::string letters;
-    for (const Figure* f : figs) letters += recordLetter(f->kind);
+    for (const Figure* f : figs)
+        letters += recordLetter(f->kind);
     EXPECT_EQ(letters, "EABRLXxKGGbqadt");
 
     const Figure& font = *figs[0];
@@ -201,7 +204,8 @@ TEST(LabelFile, EveryKindRoundTrips) {
         if (kind == FigureKind::DownloadedFont || kind == FigureKind::Picture) continue;
         Figure f = makeFigure(kind);
         // Distinct field bytes everywhere a record carries them.
-        for (int i = 0; i < 12; ++i) f.payload.bytes()[i] = static_cast<std::uint8_t>(k * 16 + i);
+        for (int i = 0; i < 12; ++i)
+            f.payload.bytes()[i] = static_cast<std::uint8_t>(k * 16 + i);
         if (kind == FigureKind::Text) {
             f.payload.set(text_fields::font, std::int16_t{3});
             f.payload.setString(text_fields::data, "\"caf\xC3\xA9\"");
@@ -246,7 +250,9 @@ TEST(LabelFile, EveryKindRoundTrips) {
         EXPECT_EQ(b[i]->data, a[i]->data);
         EXPECT_EQ(b[i]->fontData, a[i]->fontData);
         EXPECT_EQ(!!b[i]->block, !!a[i]->block);
-        if (a[i]->block) EXPECT_EQ(b[i]->block->bytes, a[i]->block->bytes);
+        if (a[i]->block) {
+            EXPECT_EQ(b[i]->block->bytes, a[i]->block->bytes);
+        }
     }
     EXPECT_EQ(writeLabelBytes(back), bytes) << "writing again gives the same bytes";
 }
@@ -335,7 +341,8 @@ TEST(LabelFile, SharedPicturesAreStoredOnceAtTheirFirstUse) {
     EXPECT_EQ(figs[0]->block, figs[2]->block);
     EXPECT_EQ(figs[0]->block->shareCount(), 3);
     // The figures in memory keep their dataSize: saving changes nothing in the document.
-    for (const Figure* f : figuresOf(doc)) EXPECT_EQ(f->payload.get(picture_fields::dataSize), 4);
+    for (const Figure* f : figuresOf(doc))
+        EXPECT_EQ(f->payload.get(picture_fields::dataSize), 4);
 
     // Without its first use, the next picture carries the block.
     doc.figures.RemoveFigure(&first);
@@ -501,7 +508,8 @@ TEST(LabelFileSave, OverwritesALongerFileCompletelyAndLeavesNoTemporaryFile) {
     TempDir dir;
     std::string path = dir.file("label.vlb");
     LabelDocument big;
-    for (int i = 0; i < 50; ++i) big.figures.AppendFigure(line(i, i, i, i));
+    for (int i = 0; i < 50; ++i)
+        big.figures.AppendFigure(line(i, i, i, i));
     ASSERT_TRUE(saveLabelFile(path, big).written);
     LabelDocument small;
     small.figures.AppendFigure(line(7, 7, 7, 7));
@@ -509,7 +517,9 @@ TEST(LabelFileSave, OverwritesALongerFileCompletelyAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(r.written);
     EXPECT_TRUE(r.messageLabel.empty());
     EXPECT_EQ(readBytes(path), writeLabelBytes(small));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()),
+        1);
 
     LabelDocument loaded;
     EXPECT_TRUE(loadLabelFile(path, loaded).replaced);
@@ -557,4 +567,28 @@ TEST(LabelFilePreview, ReplacesOnlyWithALabelFile) {
     EXPECT_EQ(doc.figures.CountFigures(), 1);
     EXPECT_TRUE(previewLabelFile(test::fixture("sample.vlb"), doc));
     EXPECT_EQ(doc.setup.Width, 400);
+}
+
+TEST(LabelFile, TextOfTheEastAsianFontIsDecodedWithItsPage) {
+    if (!eastAsianAvailable(932)) GTEST_SKIP() << "no Shift JIS conversion in this C library";
+    LabelDocument doc;
+    doc.setup.Language = 0;
+    Figure text;
+    text.kind = FigureKind::Text;
+    text.payload.set(text_fields::font, std::int16_t{6});
+    text.payload.setString(text_fields::data, "\"\x82\xA0\"");
+    doc.figures.AppendFigure(text);
+    Figure resident = text;
+    resident.payload.set(text_fields::font, std::int16_t{3});
+    resident.payload.setString(text_fields::data, "\"\x81\"");
+    doc.figures.AppendFigure(resident);
+    std::vector<std::uint8_t> bytes = writeLabelBytes(doc, {6, 3});
+
+    LabelDocument back;
+    readLabelBytes(bytes, back, {6, 3});
+    EXPECT_EQ(back.figures.head()->text, u"\"\u3042\"");
+    EXPECT_EQ(back.figures.tail()->text, u"\"\u00FC\"") << "code page 437 for the resident fonts";
+    // Without an East Asian font the same bytes read in the label's code page.
+    readLabelBytes(bytes, back, {5, 0});
+    EXPECT_EQ(back.figures.head()->text, u"\"\u00E9\u00E1\"");
 }

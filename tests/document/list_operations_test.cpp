@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "document/list_operations.h"
-#include "document/picture_rotation.h"
+#include "render/pictures/picture_codec.h"
 
 using namespace etiqora;
 
 namespace {
 
-std::int16_t s16(int v) { return static_cast<std::int16_t>(v); }
+std::int16_t s16(int v) {
+    return static_cast<std::int16_t>(v);
+}
 
 Figure make(FigureKind kind, std::initializer_list<int> leadingWords) {
     Figure f;
@@ -24,27 +26,27 @@ Figure make(FigureKind kind, std::initializer_list<int> leadingWords) {
 
 std::vector<Figure*> all(LabelDocument& doc) {
     std::vector<Figure*> out;
-    for (Figure& f : doc.figures) out.push_back(&f);
+    for (Figure& f : doc.figures)
+        out.push_back(&f);
     return out;
 }
 
 std::vector<int> firstWords(LabelDocument& doc) {
     std::vector<int> out;
-    for (Figure& f : doc.figures) out.push_back(f.payload.get(I16{0}));
+    for (Figure& f : doc.figures)
+        out.push_back(f.payload.get(I16{0}));
     return out;
 }
 
 // A picture block made from a bitmap by the same encoding the rotation uses.
 std::shared_ptr<PictureBlock> blockOf(const Bitmap& image, std::uint8_t share) {
-    int bytesPerRow = ((image.width() + 15) / 16) * 2;
-    auto block = std::make_shared<PictureBlock>();
-    block->bytes = {share, static_cast<std::uint8_t>(bytesPerRow)};
-    auto rows = encodePictureRows(image, bytesPerRow);
-    block->bytes.insert(block->bytes.end(), rows.begin(), rows.end());
+    auto block = std::make_shared<PictureBlock>(*encodePictureBlock(image));
+    block->setShareCount(share);
     return block;
 }
 
-Figure pictureFigure(const std::string& name, std::shared_ptr<PictureBlock> block, int x, int y, int w, int h) {
+Figure pictureFigure(const std::string& name, std::shared_ptr<PictureBlock> block, int x, int y, int w,
+                     int h) {
     Figure f = make(FigureKind::Picture, {x, y});
     f.payload.set(picture_fields::width, static_cast<std::uint16_t>(w));
     f.payload.set(picture_fields::height, static_cast<std::uint16_t>(h));
@@ -76,7 +78,8 @@ TEST(Delete, AsksWithTheCountAndRemovesOnlySelectedDrawableFigures) {
     EXPECT_EQ(none.messageLabel, "NoSelectionLb");
     EXPECT_EQ(none.captionLabel, "ErrorLb");
 
-    for (int i = 0; i < 4; ++i) doc.figures.AppendFigure(make(FigureKind::Line, {i}));
+    for (int i = 0; i < 4; ++i)
+        doc.figures.AppendFigure(make(FigureKind::Line, {i}));
     doc.addDownloadedFont('A', {1, 0, 10});
     auto f = all(doc);
     f[1]->flags = Selected;
@@ -92,7 +95,8 @@ TEST(Delete, AsksWithTheCountAndRemovesOnlySelectedDrawableFigures) {
 
 TEST(MoveToTopAndBottom, NeedExactlyOneSelectedFigure) {
     LabelDocument doc;
-    for (int i = 0; i < 3; ++i) doc.figures.AppendFigure(make(FigureKind::Bar, {i}));
+    for (int i = 0; i < 3; ++i)
+        doc.figures.AppendFigure(make(FigureKind::Bar, {i}));
     auto f = all(doc);
 
     ListResult r = MoveToTop(doc);
@@ -126,7 +130,8 @@ TEST(CopyPaste, PastingTwiceLeavesTwoSetsOfCopiesAndMovesMarkedFiguresBy48) {
     doc.figures.AppendFigure(pictureFigure("P", block, 7, 8, 16, 1));
     doc.addDownloadedFont('A', {1, 0, 10});
     auto f = all(doc);
-    for (int i : {0, 1, 3, 4}) f[i]->flags = Selected;
+    for (int i : {0, 1, 3, 4})
+        f[i]->flags = Selected;
 
     EXPECT_TRUE(CopySelection(doc));
     EXPECT_TRUE(Paste(doc).changed);
@@ -151,8 +156,12 @@ TEST(CopyPaste, PastingTwiceLeavesTwoSetsOfCopiesAndMovesMarkedFiguresBy48) {
         EXPECT_EQ(after[i]->flags, 0);
         EXPECT_EQ(after[i]->copyMark, 0);
         if (after[i]->kind == FigureKind::Line) lineXs.push_back(after[i]->payload.get(line_fields::x));
-        if (after[i]->kind == FigureKind::Text) EXPECT_EQ(after[i]->text, u"abc");
-        if (after[i]->kind == FigureKind::Picture) EXPECT_EQ(after[i]->block, block);
+        if (after[i]->kind == FigureKind::Text) {
+            EXPECT_EQ(after[i]->text, u"abc");
+        }
+        if (after[i]->kind == FigureKind::Picture) {
+            EXPECT_EQ(after[i]->block, block);
+        }
     }
     EXPECT_EQ(lineXs, (std::vector<int>{34, 10}));
 
@@ -174,7 +183,8 @@ TEST(AlignToGrid, SnapsMagnitudesHalvesUpward) {
     struct Case {
         int v, g, expected;
     } cases[] = {{-12, 8, -16}, {11, 8, 8}, {12, 8, 16}, {-11, 8, -8}, {0, 8, 0}, {39, 80, 0}, {40, 80, 80}};
-    for (Case c : cases) EXPECT_EQ(snapToGrid(c.v, c.g), c.expected) << c.v << " " << c.g;
+    for (Case c : cases)
+        EXPECT_EQ(snapToGrid(c.v, c.g), c.expected) << c.v << " " << c.g;
     EXPECT_FALSE(isValidGridStep(3));
     EXPECT_TRUE(isValidGridStep(4));
     EXPECT_TRUE(isValidGridStep(80));
@@ -256,10 +266,10 @@ TEST(AlignToGrid, TextSnapsItsBaselinePointForEveryRotation) {
         AlignToGrid(doc, 8, false);
         int e = 36;
         // The baseline point lands on the grid.
-        int bx = c.rotation == 1 ? t.payload.get(text_fields::x) - e
+        int bx = c.rotation == 1   ? t.payload.get(text_fields::x) - e
                  : c.rotation == 3 ? t.payload.get(text_fields::x) + e
                                    : t.payload.get(text_fields::x);
-        int by = c.rotation == 0 ? t.payload.get(text_fields::y) + e
+        int by = c.rotation == 0   ? t.payload.get(text_fields::y) + e
                  : c.rotation == 2 ? t.payload.get(text_fields::y) - e
                                    : t.payload.get(text_fields::y);
         EXPECT_EQ(bx % 8, 0) << c.rotation;
@@ -370,10 +380,12 @@ TEST(RotateClockwise, FourTurnsOnASquareLabelRestoreEveryFigure) {
     doc.figures.AppendFigure(pictureFigure("Q", nullptr, 7, 7, 30, 3));
 
     std::vector<FigurePayload> before;
-    for (Figure& f : doc.figures) before.push_back(f.payload);
+    for (Figure& f : doc.figures)
+        before.push_back(f.payload);
     std::vector<std::uint8_t> blockBefore = shared->bytes;
 
-    for (int turn = 0; turn < 4; ++turn) EXPECT_TRUE(RotateClockwise(doc).changed);
+    for (int turn = 0; turn < 4; ++turn)
+        EXPECT_TRUE(RotateClockwise(doc).changed);
 
     auto f = all(doc);
     for (std::size_t i = 0; i < f.size(); ++i) {
@@ -410,32 +422,49 @@ TEST(RotateClockwise, SharedPictureBitmapIsTurnedOnce) {
     EXPECT_EQ(b.payload.get(picture_fields::x), 200 - 30 - 3);
     EXPECT_EQ(b.payload.get(picture_fields::y), 20);
     // Column c of row r moved to column (old height - 1 - r) of row c, and the bitmap was turned once.
-    Bitmap turned = decodePictureRows(*a.block, 3, 10);
+    Bitmap turned = decodePictureBlock(*a.block, 3, 10);
     EXPECT_EQ(turned, image.rotated(1));
     EXPECT_TRUE(turned.pixel(2, 0));
     EXPECT_TRUE(turned.pixel(0, 9));
     EXPECT_TRUE(turned.pixel(1, 4));
 }
 
-TEST(PictureRows, RunLengthRulesForSingleBytesAndRuns) {
-    // Row bytes are inverted dots: a white byte is 0xFF. Width 32 = 4 bytes per row.
-    Bitmap image(32, 2);
-    // Row 0: bytes FF FF FF 7F -> run of three, then 0x7F at the row end (>= 64: a run of one).
-    image.setPixel(24, 0, true);
-    // Row 1: bytes 3F FF FF 3F -> 0x3F literal (< 100), run of two, 0x3F literal at the end (< 64).
-    image.setPixel(0, 1, true);
-    image.setPixel(1, 1, true);
-    image.setPixel(24, 1, true);
-    image.setPixel(25, 1, true);
-    std::vector<std::uint8_t> rows = encodePictureRows(image, 4);
-    EXPECT_EQ(rows, (std::vector<std::uint8_t>{0xC3, 0xFF, 0xC1, 0x7F, 0x3F, 0xC2, 0xFF, 0x3F}));
+TEST(ObjectListRows, MoveUpAndDownExchangeContentsAroundAFont) {
+    LabelDocument doc;
+    Figure text = make(FigureKind::Text, {1});
+    text.text = u"one";
+    doc.figures.AppendFigure(text);
+    doc.addDownloadedFont('A', {1, 0, 10});
+    doc.figures.AppendFigure(make(FigureKind::Bar, {2}));
+    doc.figures.AppendFigure(make(FigureKind::Line, {3}));
+    auto f = all(doc);
+    f[2]->flags = Selected;
 
-    PictureBlock block;
-    block.bytes = {1, 4};
-    block.bytes.insert(block.bytes.end(), rows.begin(), rows.end());
-    EXPECT_EQ(decodePictureRows(block, 32, 2), image);
-    // A damaged block (a count with no byte after it, too few rows) decodes to white where it lacks.
-    block.bytes = {1, 4, 0x00, 0xC5};
-    Bitmap partial = decodePictureRows(block, 32, 3);
-    EXPECT_EQ(partial.countBlack(), 8);
+    EXPECT_FALSE(MoveRowUp(doc, 1));
+    EXPECT_FALSE(MoveRowDown(doc, 3));
+    EXPECT_FALSE(MoveRowDown(doc, 0));
+    EXPECT_TRUE(MoveRowUp(doc, 2));
+    // The records stay in place; what they hold is exchanged, the font keeps its place.
+    EXPECT_EQ(f[0]->kind, FigureKind::Bar);
+    EXPECT_EQ(f[0]->flags, Selected);
+    EXPECT_EQ(f[1]->kind, FigureKind::DownloadedFont);
+    EXPECT_EQ(f[2]->kind, FigureKind::Text);
+    EXPECT_EQ(f[2]->text, u"one");
+    EXPECT_TRUE(MoveRowDown(doc, 2));
+    EXPECT_EQ(firstWords(doc), (std::vector<int>{2, 1, 3, 1}));
+}
+
+TEST(RotateClockwise, DamagedPictureSizesStayInsideTheBlock) {
+    // A picture read from a damaged file: far larger than its two-byte rows can hold.
+    LabelDocument doc;
+    doc.setup.Width = doc.setup.Length = 400;
+    auto block = std::make_shared<PictureBlock>();
+    block->bytes = {1, 2, 0x00, 0x00};
+    doc.figures.AppendFigure(pictureFigure("BIG", block, 0, 0, 65535, 65535));
+    RotateClockwise(doc);
+    const Figure& f = *doc.figures.head();
+    ASSERT_TRUE(f.block);
+    EXPECT_LE(f.block->bytesPerRow(), 254);
+    // The one black row of 16 dots became one black column of 16 dots.
+    EXPECT_EQ(decodePictureBlock(*f.block, 2032, 16).countBlack(), 16);
 }

@@ -18,8 +18,7 @@ Figure make(FigureKind kind, std::initializer_list<int> leadingWords) {
     return f;
 }
 
-template <typename T>
-Figure with(Figure f, PayloadField<T> field, int v) {
+template <typename T> Figure with(Figure f, PayloadField<T> field, int v) {
     f.payload.set(field, static_cast<T>(v));
     return f;
 }
@@ -31,7 +30,8 @@ TEST(ObjectDescription, EveryKindReadsAsTheListShowsIt) {
     doc.addDownloadedFont('K', {1, 0, 20});
     Figure picture = make(FigureKind::Picture, {1, 2, 100, 50});
     picture.payload.setString(picture_fields::name, "LOGO");
-    Figure tt = with(make(FigureKind::TrueTypeText, {1, 2, 40, 30, 2, 4 * 3 + 1}), true_type_text_fields::spacing, 0);
+    Figure tt =
+        with(make(FigureKind::TrueTypeText, {1, 2, 40, 30, 2, 4 * 3 + 1}), true_type_text_fields::spacing, 0);
     Figure ttOne = make(FigureKind::TrueTypeText, {1, 2, 1, 1, 0, 4});
 
     struct Case {
@@ -51,35 +51,47 @@ TEST(ObjectDescription, EveryKindReadsAsTheListShowsIt) {
         {make(FigureKind::Ellipse, {0, 0, 80, 60}), "Ellipse  (Size 80x60)"},
         {picture, "Picture  \"LOGO \" (100x50)"},
         {make(FigureKind::Pdf417, {0, 0, -1, 64}), "PDF417  (Max 65535x64)"},
-        {with(with(with(make(FigureKind::QrCode, {}), qr_code_fields::moduleSize, 4), qr_code_fields::version, 0),
+        {with(with(with(make(FigureKind::QrCode, {}), qr_code_fields::moduleSize, 4), qr_code_fields::version,
+                   0),
               qr_code_fields::model, 2),
          "QR Code  (s=4, v=0, m=3)"},
         {with(make(FigureKind::Aztec, {0, 0, 0, 0}), aztec_fields::moduleSize, 4), "Aztec  (s=4, Auto)"},
-        {with(with(make(FigureKind::Aztec, {0, 0, 0, 23}), aztec_fields::moduleSize, 3), aztec_fields::gs1, 1),
+        {with(with(make(FigureKind::Aztec, {0, 0, 0, 23}), aztec_fields::moduleSize, 3), aztec_fields::gs1,
+              1),
          "Aztec  (s=3, ECL=23, GS1)"},
-        {with(make(FigureKind::Aztec, {0, 0, 0, 102}), aztec_fields::inverse, 1), "Aztec  (s=0, Compact, s=2, Inv)"},
+        {with(make(FigureKind::Aztec, {0, 0, 0, 102}), aztec_fields::inverse, 1),
+         "Aztec  (s=0, Compact, s=2, Inv)"},
         {make(FigureKind::Aztec, {0, 0, 0, 232}), "Aztec  (s=0, s=32)"},
         {make(FigureKind::Aztec, {0, 0, 0, 300}), "Aztec  (s=0, Rune)"},
         {make(FigureKind::Aztec, {0, 0, 0, 150}), "Aztec  (s=0)"},
-        {with(make(FigureKind::DataMatrix, {}), data_matrix_fields::moduleSize, 4), "DataMatrix  (s=4, Auto)"},
-        {with(with(make(FigureKind::DataMatrix, {}), data_matrix_fields::options, 1), data_matrix_fields::rotation, 2),
+        {with(make(FigureKind::DataMatrix, {}), data_matrix_fields::moduleSize, 4),
+         "DataMatrix  (s=4, Auto)"},
+        {with(with(make(FigureKind::DataMatrix, {}), data_matrix_fields::options, 1),
+              data_matrix_fields::rotation, 2),
          "DataMatrix  (s=0, Auto, x=2, NS)"},
-        {with(with(with(make(FigureKind::DataMatrix, {}), data_matrix_fields::rows, 12), data_matrix_fields::columns,
-                   36),
+        {with(with(with(make(FigureKind::DataMatrix, {}), data_matrix_fields::rows, 12),
+                   data_matrix_fields::columns, 36),
               data_matrix_fields::options, 2),
          "DataMatrix  (s=0, r=12, c=36, DMRE)"},
         {tt, "TrueType Text  (Font 2,BI), 40x30"},
         {ttOne, "TrueType Text  (Font 0,B)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(describeFigure(doc, c.figure), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(describeFigure(doc, c.figure), c.expected);
 }
 
 TEST(ObjectDescription, TranslatedWordsAreUsed) {
     LabelDocument doc;
-    DescriptionTexts german;
-    german.kindCaptions[static_cast<int>(FigureKind::Ellipse)] = "Ellipse";
-    german.size = "Gr\xC3\xB6\xC3\x9F" "e";
-    EXPECT_EQ(describeFigure(doc, make(FigureKind::Ellipse, {0, 0, 8, 9}), german), "Ellipse  (Gr\xC3\xB6\xC3\x9F" "e 8x9)");
+    MessageTable messages;
+    messages.setText("SizeLb", "Gr\xC3\xB6\xC3\x9F" "e");
+    messages.setText("MaxSizeLb", "Maximal");
+    DescriptionTexts german = DescriptionTexts::fromMessages(messages);
+    german.kindCaptions[static_cast<int>(FigureKind::Bar)] = "Balken";
+    EXPECT_EQ(describeFigure(doc, make(FigureKind::Ellipse, {0, 0, 8, 9}), german),
+              "Ellipse  (Gr\xC3\xB6\xC3\x9F" "e 8x9)");
+    EXPECT_EQ(describeFigure(doc, make(FigureKind::Pdf417, {0, 0, 8, 9}), german), "PDF417  (Maximal 8x9)");
+    EXPECT_EQ(describeFigure(doc, make(FigureKind::Bar, {0, 0, 8, 9}), german), "Balken  (8x9)");
+    EXPECT_EQ(describeFigure(doc, make(FigureKind::Text, {0, 0, 1, 1, 1}), german), "Text  (Font 1)");
 }
 
 TEST(ObjectRows, ColumnsSkipFontsAndFollowTheKinds) {
@@ -108,7 +120,8 @@ TEST(ObjectRows, ColumnsSkipFontsAndFollowTheKinds) {
         {" 5", "", "Rectangle  (1x1)", "9", "9", "", ""},
     };
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (int c = C::Number; c <= C::Data; ++c) EXPECT_EQ(rows[r].columns[c], expected[r][c]) << r << "," << c;
+        for (int c = C::Number; c <= C::Data; ++c)
+            EXPECT_EQ(rows[r].columns[c], expected[r][c]) << r << "," << c;
         EXPECT_EQ(rows[r].columns[C::Unused], "");
     }
     EXPECT_EQ(rows[0].figure, doc.figures.head());
@@ -122,4 +135,13 @@ TEST(ObjectRows, Utf8LabelDataIsDecoded) {
     doc.figures.AppendFigure(barcode);
     EXPECT_EQ(buildObjectRows(doc)[0].columns[ObjectRow::Data], "\"\xE2\x82\xAC\"");
     EXPECT_EQ(buildObjectRows(doc)[0].columns[ObjectRow::Rotation], "None");
+}
+
+TEST(ObjectRows, DataIsDecodedWithTheLabelsCodePage) {
+    LabelDocument doc;
+    doc.setup.Language = 0; // code page 437: 0x81 is ü
+    Figure text = make(FigureKind::Text, {0});
+    text.payload.setString(text_fields::data, "\"\x81\"");
+    doc.figures.AppendFigure(text);
+    EXPECT_EQ(buildObjectRows(doc)[0].columns[ObjectRow::Data], "\"\xC3\xBC\"");
 }

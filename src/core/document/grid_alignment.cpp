@@ -10,7 +10,9 @@ namespace {
 constexpr int MinBarcodeHeight = 24;
 constexpr int UnknownBaseline = 16;
 
-std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
+std::int16_t i16(int v) {
+    return static_cast<std::int16_t>(v);
+}
 
 // Snaps the baseline point of a text: e is the distance from the cell's top to the baseline, which
 // lies on a different side of (x, y) for each rotation.
@@ -106,19 +108,24 @@ void alignFigure(const LabelDocument& document, Figure& f, int g, bool adjust, i
         }
         break;
     }
-    case FigureKind::Picture: snapPoint(p, picture_fields::x, picture_fields::y, g); break;
+    case FigureKind::Picture:
+        snapPoint(p, picture_fields::x, picture_fields::y, g);
+        break;
     case FigureKind::Ellipse:
     case FigureKind::Pdf417:
     case FigureKind::QrCode:
     case FigureKind::Aztec:
     case FigureKind::DataMatrix:
-    case FigureKind::DownloadedFont: break;
+    case FigureKind::DownloadedFont:
+        break;
     }
 }
 
 } // namespace
 
-bool isValidGridStep(int gridStep) { return gridStep >= MinGridStep && gridStep <= MaxGridStep; }
+bool isValidGridStep(int gridStep) {
+    return gridStep >= MinGridStep && gridStep <= MaxGridStep;
+}
 
 int snapToGrid(int v, int g) {
     if (g <= 0) return v;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <set>
 
@@ -41,20 +42,34 @@ struct RecordShape {
 
 RecordShape recordShape(FigureKind kind) {
     switch (kind) {
-    case FigureKind::Text: return {16, Tail::InlineData, text_fields::data};
-    case FigureKind::Barcode: return {20, Tail::InlineData, barcode_fields::data};
-    case FigureKind::Bar: return {10, Tail::None};
-    case FigureKind::Line: return {12, Tail::None};
-    case FigureKind::Box: return {10, Tail::None};
-    case FigureKind::Picture: return {26, Tail::Block};
-    case FigureKind::DownloadedFont: return {8, Tail::FontData};
-    case FigureKind::Pdf417: return {20, Tail::OwnedData};
-    case FigureKind::QrCode: return {12, Tail::OwnedData};
-    case FigureKind::RoundBox: return {12, Tail::None};
-    case FigureKind::Ellipse: return {12, Tail::None};
-    case FigureKind::Aztec: return {12, Tail::OwnedData};
-    case FigureKind::DataMatrix: return {16, Tail::OwnedData};
-    case FigureKind::TrueTypeText: return {18, Tail::InlineData, true_type_text_fields::data};
+    case FigureKind::Text:
+        return {16, Tail::InlineData, text_fields::data};
+    case FigureKind::Barcode:
+        return {20, Tail::InlineData, barcode_fields::data};
+    case FigureKind::Bar:
+        return {10, Tail::None};
+    case FigureKind::Line:
+        return {12, Tail::None};
+    case FigureKind::Box:
+        return {10, Tail::None};
+    case FigureKind::Picture:
+        return {26, Tail::Block};
+    case FigureKind::DownloadedFont:
+        return {8, Tail::FontData};
+    case FigureKind::Pdf417:
+        return {20, Tail::OwnedData};
+    case FigureKind::QrCode:
+        return {12, Tail::OwnedData};
+    case FigureKind::RoundBox:
+        return {12, Tail::None};
+    case FigureKind::Ellipse:
+        return {12, Tail::None};
+    case FigureKind::Aztec:
+        return {12, Tail::OwnedData};
+    case FigureKind::DataMatrix:
+        return {16, Tail::OwnedData};
+    case FigureKind::TrueTypeText:
+        return {18, Tail::InlineData, true_type_text_fields::data};
     }
     return {PayloadSize, Tail::None};
 }
@@ -78,7 +93,8 @@ private:
 };
 
 void writeFormat(ByteWriter& w, const std::string& format) {
-    std::string_view s(format.data(), std::min(strnlen(format.data(), format.size()), std::size_t{FormatTextMax}));
+    std::string_view s(format.data(),
+                       std::min(strnlen(format.data(), format.size()), std::size_t{FormatTextMax}));
     w.text(s);
     w.zeros(16 - s.size());
 }
@@ -239,8 +255,10 @@ void clearSlots(VariableTable& table) {
         s = VariableSlot{};
         s.valueText = keep;
     };
-    for (auto& s : table.variables) clear(s);
-    for (auto& s : table.counters) clear(s);
+    for (auto& s : table.variables)
+        clear(s);
+    for (auto& s : table.counters)
+        clear(s);
 }
 
 // Reads a slot record body (after letter and length); false when it breaks the format.
@@ -279,7 +297,8 @@ bool readSlot(ByteReader& r, std::uint8_t letter, int n, LabelDocument& doc) {
 
 void ensureNul(FigurePayload& p, InlineString field) {
     auto first = p.bytes().begin() + field.offset;
-    if (std::find(first, first + field.size, 0) == first + field.size) p.bytes()[field.offset + field.size - 1] = 0;
+    if (std::find(first, first + field.size, 0) == first + field.size)
+        p.bytes()[field.offset + field.size - 1] = 0;
 }
 
 std::u16string cutText(std::u16string text) {
@@ -298,7 +317,8 @@ bool readFigure(ByteReader& r, FigureKind kind, int n, LabelDocument& doc, const
     const int language = doc.setup.Language;
     const int hrf = options.highestResidentFont;
     switch (shape.tail) {
-    case Tail::None: break;
+    case Tail::None:
+        break;
     case Tail::InlineData: {
         ensureNul(f.payload, shape.data);
         std::string data = f.payload.getString(shape.data);
@@ -313,7 +333,8 @@ bool readFigure(ByteReader& r, FigureKind kind, int n, LabelDocument& doc, const
         } else if (kind == FigureKind::TrueTypeText) {
             int font = f.payload.get(true_type_text_fields::font);
             if (font >= TrueTypeFontBase && font <= TrueTypeFontBase + 25)
-                f.payload.set(true_type_text_fields::font, static_cast<std::int16_t>(font - TrueTypeFontBase));
+                f.payload.set(true_type_text_fields::font,
+                              static_cast<std::int16_t>(font - TrueTypeFontBase));
             f.text = cutText(decodeLabelBytes(data, language));
         }
         break;
@@ -351,17 +372,17 @@ bool readFigure(ByteReader& r, FigureKind kind, int n, LabelDocument& doc, const
 
 // Pictures stored without their block take the block of the first picture of their name that has one.
 void sharePictures(FigureList& figures) {
+    std::map<std::string, const Figure*> owners; // the first picture of each name that has a block
+    for (const Figure& f : figures)
+        if (f.kind == FigureKind::Picture && f.block)
+            owners.emplace(f.payload.getString(picture_fields::name), &f);
     for (Figure& f : figures) {
         if (f.kind != FigureKind::Picture || f.block) continue;
-        std::string name = f.payload.getString(picture_fields::name);
-        for (const Figure& owner : figures) {
-            if (owner.kind != FigureKind::Picture || !owner.block) continue;
-            if (owner.payload.getString(picture_fields::name) != name) continue;
-            f.block = owner.block;
-            f.payload.set(picture_fields::dataSize, owner.payload.get(picture_fields::dataSize));
-            f.block->setShareCount(static_cast<std::uint8_t>(f.block->shareCount() + 1));
-            break;
-        }
+        auto owner = owners.find(f.payload.getString(picture_fields::name));
+        if (owner == owners.end()) continue;
+        f.block = owner->second->block;
+        f.payload.set(picture_fields::dataSize, owner->second->payload.get(picture_fields::dataSize));
+        f.block->setShareCount(static_cast<std::uint8_t>(f.block->shareCount() + 1));
     }
 }
 
@@ -396,7 +417,8 @@ std::vector<std::uint8_t> writeLabelBytes(const LabelDocument& document, const L
     }
     // Pictures already stored are tracked by name here rather than with a scratch flag on the figures.
     std::set<std::string> writtenPictures;
-    for (const Figure& f : document.figures) writeFigure(w, f, options, writtenPictures);
+    for (const Figure& f : document.figures)
+        writeFigure(w, f, options, writtenPictures);
     return out;
 }
 
@@ -433,7 +455,8 @@ LabelReadResult readLabelBytes(std::span<const std::uint8_t> bytes, LabelDocumen
     return result;
 }
 
-LabelReadResult loadLabelFile(const std::string& path, LabelDocument& document, const LabelFileOptions& options) {
+LabelReadResult loadLabelFile(const std::string& path, LabelDocument& document,
+                              const LabelFileOptions& options) {
     std::vector<std::uint8_t> bytes;
     if (!readWholeFile(path, bytes)) return {false, "CantOpenFileLb"};
     return readLabelBytes(bytes, document, options);
@@ -462,7 +485,9 @@ LabelWriteResult writeLabelFile(const std::string& path, const LabelDocument& do
     temp += ".tmp" + std::to_string(random() % 1000000);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (out)
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
             std::error_code ec;

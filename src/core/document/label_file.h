@@ -38,7 +38,8 @@ inline constexpr std::string_view LabelFileMagic = "QM4000 FILE";
 inline constexpr int LabelFileHeaderSize = 64;
 
 // The whole file as bytes. Pictures that share a name are stored once, at their first use.
-std::vector<std::uint8_t> writeLabelBytes(const LabelDocument& document, const LabelFileOptions& options = {});
+std::vector<std::uint8_t> writeLabelBytes(const LabelDocument& document,
+                                          const LabelFileOptions& options = {});
 
 // Reads a label file's bytes into the document (Load Label steps 2 to 7). A wrong magic leaves the
 // document alone; otherwise the document is replaced and the records are read up to the end, an

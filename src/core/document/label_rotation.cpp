@@ -2,15 +2,32 @@
 // each shared picture bitmap turned once.
 #include "document/list_operations.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
-#include "document/picture_rotation.h"
+#include "render/pictures/picture_codec.h"
 
 namespace etiqora {
 
 namespace {
 
-std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
+// The block's image turned clockwise, with the old share count; nothing when the turned image does not
+// fit a block. Sizes come from the figure and may be damaged: the block holds no dots right of its rows,
+// and turned rows of more than 2032 dots would need 256 bytes or more.
+std::optional<PictureBlock> turnedBlock(const PictureBlock& block, int width, int height) {
+    constexpr int MaxTurnedHeight = 2032;
+    int usedWidth = std::min(width, block.bytesPerRow() * 8);
+    int usedHeight = std::min(height, MaxTurnedHeight);
+    std::optional<PictureBlock> turned =
+        encodePictureBlock(decodePictureBlock(block, usedWidth, usedHeight).rotated(1));
+    if (turned) turned->setShareCount(block.shareCount());
+    return turned;
+}
+
+std::int16_t i16(int v) {
+    return static_cast<std::int16_t>(v);
+}
 
 // (x, y) becomes (W - y - extent, x): extent is the size that lies across the turned x axis.
 void turnPoint(FigurePayload& p, I16 xf, I16 yf, int w, int extent) {
@@ -19,13 +36,11 @@ void turnPoint(FigurePayload& p, I16 xf, I16 yf, int w, int extent) {
     p.set(yf, i16(x));
 }
 
-template <typename T>
-void nextRotation(FigurePayload& p, PayloadField<T> field) {
+template <typename T> void nextRotation(FigurePayload& p, PayloadField<T> field) {
     p.set(field, static_cast<T>((p.get(field) + 1) % 4));
 }
 
-template <typename T>
-void swapFields(FigurePayload& p, PayloadField<T> a, PayloadField<T> b) {
+template <typename T> void swapFields(FigurePayload& p, PayloadField<T> a, PayloadField<T> b) {
     T va = p.get(a);
     p.set(a, p.get(b));
     p.set(b, va);
@@ -36,19 +51,22 @@ void turnPicture(FigureList& figures, FigureList::iterator at, int w) {
     namespace pf = picture_fields;
     Figure& first = *at;
     int oldWidth = first.payload.get(pf::width), oldHeight = first.payload.get(pf::height);
-    if (!first.block) {
-        // Nothing to turn: only the size and the position change.
+    std::optional<PictureBlock> turned;
+    if (first.block) turned = turnedBlock(*first.block, oldWidth, oldHeight);
+    if (!turned) {
+        // No bitmap to turn (or none that a block can hold): only the size and the position change.
         swapFields(first.payload, pf::width, pf::height);
         turnPoint(first.payload, pf::x, pf::y, w, first.payload.get(pf::width));
         first.set(Rotated, true);
         return;
     }
-    auto block = std::make_shared<PictureBlock>(rotatePictureBlock(*first.block, oldWidth, oldHeight));
+    auto block = std::make_shared<PictureBlock>(std::move(*turned));
     std::string name = first.payload.getString(pf::name);
     auto size = static_cast<std::uint16_t>(block->bytes.size());
     for (auto it = at; it != figures.end(); ++it) {
         Figure& f = *it;
-        if (f.kind != FigureKind::Picture || f.has(Rotated) || f.payload.getString(pf::name) != name) continue;
+        if (f.kind != FigureKind::Picture || f.has(Rotated) || f.payload.getString(pf::name) != name)
+            continue;
         f.set(Rotated, true);
         f.payload.set(pf::width, static_cast<std::uint16_t>(oldHeight));
         f.payload.set(pf::height, static_cast<std::uint16_t>(oldWidth));
@@ -96,14 +114,19 @@ void turnFigure(Figure& f, int w) {
         turnPoint(p, ellipse_fields::x, ellipse_fields::y, w, 0);
         swapFields(p, ellipse_fields::radiusX, ellipse_fields::radiusY);
         break;
-    case FigureKind::QrCode: turnPoint(p, qr_code_fields::x, qr_code_fields::y, w, p.get(qr_code_fields::size)); break;
-    case FigureKind::Aztec: turnPoint(p, aztec_fields::x, aztec_fields::y, w, p.get(aztec_fields::size)); break;
+    case FigureKind::QrCode:
+        turnPoint(p, qr_code_fields::x, qr_code_fields::y, w, p.get(qr_code_fields::size));
+        break;
+    case FigureKind::Aztec:
+        turnPoint(p, aztec_fields::x, aztec_fields::y, w, p.get(aztec_fields::size));
+        break;
     case FigureKind::DataMatrix:
         turnPoint(p, data_matrix_fields::x, data_matrix_fields::y, w, p.get(data_matrix_fields::height));
         nextRotation(p, data_matrix_fields::rotation);
         break;
     case FigureKind::Picture:
-    case FigureKind::DownloadedFont: break;
+    case FigureKind::DownloadedFont:
+        break;
     }
 }
 
@@ -116,7 +139,8 @@ ListResult RotateClockwise(LabelDocument& document) {
     const int w = setup.Width;
 
     FigureList& figures = document.figures;
-    for (Figure& f : figures) f.set(Rotated, false);
+    for (Figure& f : figures)
+        f.set(Rotated, false);
     for (auto it = figures.begin(); it != figures.end(); ++it) {
         if (it->kind == FigureKind::Picture) {
             if (!it->has(Rotated)) turnPicture(figures, it, w);
@@ -124,7 +148,8 @@ ListResult RotateClockwise(LabelDocument& document) {
             turnFigure(*it, w);
         }
     }
-    for (Figure& f : figures) f.set(Rotated, false);
+    for (Figure& f : figures)
+        f.set(Rotated, false);
     return {true, {}, {}};
 }
 

@@ -7,8 +7,8 @@
 namespace etiqora {
 
 // The label bytes as UTF-16, for the owned text of text figures, variable value texts and the data
-// column of the object list. `language` is the label's code page; `eastAsianFont` selects the East
-// Asian page (0 none). Until the code-page tables are wired in, single-byte pages read as Latin-1.
+// column of the object list. `language` is the label's code page; `eastAsianFont`, when not 0, selects
+// the East Asian page instead. A code page the setup does not know reads its bytes as Latin-1.
 std::u16string decodeLabelBytes(std::string_view bytes, int language, int eastAsianFont = 0);
 
 // UTF-16 to UTF-8 (unpaired surrogates become U+FFFD), for printing and JSON.

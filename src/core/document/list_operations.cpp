@@ -1,6 +1,7 @@
 // Selection, delete, move to top or bottom, copy marks and paste on the figure list.
 #include "document/list_operations.h"
 
+#include <utility>
 #include <vector>
 
 namespace etiqora {
@@ -9,9 +10,13 @@ namespace {
 
 constexpr std::string_view ErrorCaption = "ErrorLb";
 
-bool drawable(const Figure& f) { return f.kind != FigureKind::DownloadedFont; }
+bool drawable(const Figure& f) {
+    return f.kind != FigureKind::DownloadedFont;
+}
 
-ListResult error(std::string_view message) { return {false, message, ErrorCaption}; }
+ListResult error(std::string_view message) {
+    return {false, message, ErrorCaption};
+}
 
 void shift(FigurePayload& p, I16 field, int by) {
     p.set(field, static_cast<std::int16_t>(p.get(field) + by));
@@ -25,16 +30,36 @@ void moveFigure(Figure& f, int dx, int dy) {
         shift(p, y, dy);
     };
     switch (f.kind) {
-    case FigureKind::Text: point(text_fields::x, text_fields::y); break;
-    case FigureKind::TrueTypeText: point(true_type_text_fields::x, true_type_text_fields::y); break;
-    case FigureKind::Barcode: point(barcode_fields::x, barcode_fields::y); break;
-    case FigureKind::Bar: point(bar_fields::x, bar_fields::y); break;
-    case FigureKind::Picture: point(picture_fields::x, picture_fields::y); break;
-    case FigureKind::Pdf417: point(pdf417_fields::x, pdf417_fields::y); break;
-    case FigureKind::QrCode: point(qr_code_fields::x, qr_code_fields::y); break;
-    case FigureKind::Aztec: point(aztec_fields::x, aztec_fields::y); break;
-    case FigureKind::DataMatrix: point(data_matrix_fields::x, data_matrix_fields::y); break;
-    case FigureKind::Ellipse: point(ellipse_fields::x, ellipse_fields::y); break;
+    case FigureKind::Text:
+        point(text_fields::x, text_fields::y);
+        break;
+    case FigureKind::TrueTypeText:
+        point(true_type_text_fields::x, true_type_text_fields::y);
+        break;
+    case FigureKind::Barcode:
+        point(barcode_fields::x, barcode_fields::y);
+        break;
+    case FigureKind::Bar:
+        point(bar_fields::x, bar_fields::y);
+        break;
+    case FigureKind::Picture:
+        point(picture_fields::x, picture_fields::y);
+        break;
+    case FigureKind::Pdf417:
+        point(pdf417_fields::x, pdf417_fields::y);
+        break;
+    case FigureKind::QrCode:
+        point(qr_code_fields::x, qr_code_fields::y);
+        break;
+    case FigureKind::Aztec:
+        point(aztec_fields::x, aztec_fields::y);
+        break;
+    case FigureKind::DataMatrix:
+        point(data_matrix_fields::x, data_matrix_fields::y);
+        break;
+    case FigureKind::Ellipse:
+        point(ellipse_fields::x, ellipse_fields::y);
+        break;
     case FigureKind::Line:
         point(line_fields::x, line_fields::y);
         point(line_fields::x2, line_fields::y2);
@@ -45,7 +70,8 @@ void moveFigure(Figure& f, int dx, int dy) {
         point(box_fields::left, box_fields::top);
         point(box_fields::right, box_fields::bottom);
         break;
-    case FigureKind::DownloadedFont: break;
+    case FigureKind::DownloadedFont:
+        break;
     }
 }
 
@@ -71,7 +97,8 @@ void SelectAll(LabelDocument& document) {
 }
 
 void UnselectAll(LabelDocument& document) {
-    for (Figure& f : document.figures) f.flags = 0;
+    for (Figure& f : document.figures)
+        f.flags = 0;
 }
 
 int countSelected(const LabelDocument& document) {
@@ -96,8 +123,31 @@ ListResult DeleteSelected(LabelDocument& document) {
     for (const Figure& f : document.figures)
         if (f.has(Selected) && drawable(f)) doomed.push_back(&f);
     if (doomed.empty()) return error("NoSelectionLb");
-    for (const Figure* f : doomed) document.figures.RemoveFigure(f);
+    for (const Figure* f : doomed)
+        document.figures.RemoveFigure(f);
     return {true, {}, {}};
+}
+
+namespace {
+
+// Exchanges the contents of the drawable figures of rows `row` and `row + 1`.
+bool exchangeRows(LabelDocument& document, int row) {
+    std::vector<Figure*> rows;
+    for (Figure& f : document.figures)
+        if (drawable(f)) rows.push_back(&f);
+    if (row < 1 || row >= static_cast<int>(rows.size())) return false;
+    std::swap(*rows[row - 1], *rows[row]);
+    return true;
+}
+
+} // namespace
+
+bool MoveRowUp(LabelDocument& document, int row) {
+    return row >= 2 && exchangeRows(document, row - 1);
+}
+
+bool MoveRowDown(LabelDocument& document, int row) {
+    return exchangeRows(document, row);
 }
 
 ListResult MoveToTop(LabelDocument& document) {

@@ -38,6 +38,12 @@ DeleteQuestion prepareDelete(const LabelDocument& document);
 // Text dialog's font list.
 ListResult DeleteSelected(LabelDocument& document);
 
+// Object list "Move Up" and "Move Down": the figure of a row (rows number the drawable figures from 1)
+// exchanges its contents with the drawable figure before or after it, so the two swap places in the
+// drawing order while a downloaded font between them stays. False when there is no such neighbour.
+bool MoveRowUp(LabelDocument& document, int row);
+bool MoveRowDown(LabelDocument& document, int row);
+
 // Exactly one figure must be selected ("NoSelectionLb" / "ManySelectedLb" with "ErrorLb").
 ListResult MoveToTop(LabelDocument& document);
 ListResult MoveToBottom(LabelDocument& document);

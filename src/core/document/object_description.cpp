@@ -45,7 +45,9 @@ constexpr std::string_view barcodeNames[] = {
     "Japanese Postnet",
 };
 
-std::string num(int v) { return std::to_string(v); }
+std::string num(int v) {
+    return std::to_string(v);
+}
 
 // The letter of the downloaded font that a Text font number above the resident ones selects.
 char downloadedFontLetter(const LabelDocument& document, int font, int hrf) {
@@ -67,7 +69,8 @@ std::string describeText(const LabelDocument& document, const FigurePayload& p, 
     std::string s = t.kindCaptions[0] + "  (" + t.font;
     char letter = font > hrf ? downloadedFontLetter(document, font, hrf) : 0;
     s += letter ? std::string(" ") + letter + ")" : " " + num(font) + ")";
-    if (p.get(f::xMul) != 1 || p.get(f::yMul) != 1) s += ", " + num(p.get(f::xMul)) + "x" + num(p.get(f::yMul));
+    if (p.get(f::xMul) != 1 || p.get(f::yMul) != 1)
+        s += ", " + num(p.get(f::xMul)) + "x" + num(p.get(f::yMul));
     return s;
 }
 
@@ -75,11 +78,16 @@ std::string describeAztec(const FigurePayload& p) {
     namespace f = aztec_fields;
     std::string s = "  (s=" + num(p.get(f::moduleSize));
     int option = p.get(f::option);
-    if (option == 0) s += ", Auto";
-    else if (option >= 1 && option <= 99) s += ", ECL=" + num(option);
-    else if (option >= 101 && option <= 104) s += ", Compact, s=" + num(option - 100);
-    else if (option >= 201 && option <= 232) s += ", s=" + num(option - 200);
-    else if (option == 300) s += ", Rune";
+    if (option == 0)
+        s += ", Auto";
+    else if (option >= 1 && option <= 99)
+        s += ", ECL=" + num(option);
+    else if (option >= 101 && option <= 104)
+        s += ", Compact, s=" + num(option - 100);
+    else if (option >= 201 && option <= 232)
+        s += ", s=" + num(option - 200);
+    else if (option == 300)
+        s += ", Rune";
     if (p.get(f::gs1)) s += ", GS1";
     if (p.get(f::inverse)) s += ", Inv";
     return s + ")";
@@ -104,7 +112,8 @@ std::string describeTrueType(const FigurePayload& p, const DescriptionTexts& t) 
     int attribute = p.get(f::style) / 4;
     std::string s = t.kindCaptions[13] + "  (" + t.font + " " + num(p.get(f::font)) + ",";
     s += attribute >= 0 && attribute < 4 ? std::string(attributes[attribute]) : std::string(")");
-    if (p.get(f::width) != 1 || p.get(f::height) != 1) s += ", " + num(p.get(f::width)) + "x" + num(p.get(f::height));
+    if (p.get(f::width) != 1 || p.get(f::height) != 1)
+        s += ", " + num(p.get(f::width)) + "x" + num(p.get(f::height));
     return s;
 }
 
@@ -114,8 +123,17 @@ std::string rotationEntry(const DescriptionTexts& t, int rotation) {
 
 } // namespace
 
+DescriptionTexts DescriptionTexts::fromMessages(const MessageTable& messages) {
+    DescriptionTexts t;
+    t.font = messages.text("FontCapLb");
+    t.size = messages.text("SizeLb");
+    t.max = messages.text("MaxSizeLb");
+    return t;
+}
+
 std::string_view barcodeTypeName(int type) {
-    return type >= 0 && type < static_cast<int>(std::size(barcodeNames)) ? barcodeNames[type] : std::string_view();
+    return type >= 0 && type < static_cast<int>(std::size(barcodeNames)) ? barcodeNames[type]
+                                                                         : std::string_view();
 }
 
 std::string describeFigure(const LabelDocument& document, const Figure& figure, const DescriptionTexts& t,
@@ -123,7 +141,8 @@ std::string describeFigure(const LabelDocument& document, const Figure& figure, 
     const FigurePayload& p = figure.payload;
     const std::string& n = t.kindCaptions[static_cast<int>(figure.kind)];
     switch (figure.kind) {
-    case FigureKind::Text: return describeText(document, p, t, options.highestResidentFont);
+    case FigureKind::Text:
+        return describeText(document, p, t, options.highestResidentFont);
     case FigureKind::Barcode: {
         int type = p.get(barcode_fields::barcodeType);
         std::string_view name = barcodeTypeName(type);
@@ -139,7 +158,8 @@ std::string describeFigure(const LabelDocument& document, const Figure& figure, 
     case FigureKind::Box:
     case FigureKind::RoundBox: {
         namespace f = round_box_fields;
-        std::string s = n + "  (" + num(p.get(f::right) - p.get(f::left)) + "x" + num(p.get(f::bottom) - p.get(f::top));
+        std::string s =
+            n + "  (" + num(p.get(f::right) - p.get(f::left)) + "x" + num(p.get(f::bottom) - p.get(f::top));
         if (figure.kind == FigureKind::RoundBox) s += ", R=" + num(p.get(f::radius));
         return s + ")";
     }
@@ -149,8 +169,8 @@ std::string describeFigure(const LabelDocument& document, const Figure& figure, 
     }
     case FigureKind::Picture: {
         namespace f = picture_fields;
-        return n + "  \"" + p.getString(f::name) + " \" (" + num(p.get(f::width)) + "x" + num(p.get(f::height)) +
-               ")";
+        return n + "  \"" + p.getString(f::name) + " \" (" + num(p.get(f::width)) + "x" +
+               num(p.get(f::height)) + ")";
     }
     case FigureKind::Pdf417: {
         namespace f = pdf417_fields;
@@ -161,25 +181,39 @@ std::string describeFigure(const LabelDocument& document, const Figure& figure, 
         return n + "  (s=" + num(p.get(f::moduleSize)) + ", v=" + num(p.get(f::version)) +
                ", m=" + num(p.get(f::model) + 1) + ")";
     }
-    case FigureKind::Aztec: return n + describeAztec(p);
-    case FigureKind::DataMatrix: return n + describeDataMatrix(p);
-    case FigureKind::TrueTypeText: return describeTrueType(p, t);
-    case FigureKind::DownloadedFont: return {};
+    case FigureKind::Aztec:
+        return n + describeAztec(p);
+    case FigureKind::DataMatrix:
+        return n + describeDataMatrix(p);
+    case FigureKind::TrueTypeText:
+        return describeTrueType(p, t);
+    case FigureKind::DownloadedFont:
+        return {};
     }
     return {};
 }
 
-std::string figureDataText(const LabelDocument& document, const Figure& figure, const DescriptionOptions& options) {
+std::string figureDataText(const LabelDocument& document, const Figure& figure,
+                           const DescriptionOptions& options) {
     std::string bytes;
     switch (figure.kind) {
-    case FigureKind::Text: bytes = figure.payload.getString(text_fields::data); break;
-    case FigureKind::Barcode: bytes = figure.payload.getString(barcode_fields::data); break;
-    case FigureKind::TrueTypeText: bytes = figure.payload.getString(true_type_text_fields::data); break;
+    case FigureKind::Text:
+        bytes = figure.payload.getString(text_fields::data);
+        break;
+    case FigureKind::Barcode:
+        bytes = figure.payload.getString(barcode_fields::data);
+        break;
+    case FigureKind::TrueTypeText:
+        bytes = figure.payload.getString(true_type_text_fields::data);
+        break;
     case FigureKind::Pdf417:
     case FigureKind::QrCode:
     case FigureKind::Aztec:
-    case FigureKind::DataMatrix: bytes = figure.data.substr(0, figure.data.find('\0')); break;
-    default: return {};
+    case FigureKind::DataMatrix:
+        bytes = figure.data.substr(0, figure.data.find('\0'));
+        break;
+    default:
+        return {};
     }
     int language = document.setup.Language;
     return toUtf8(decodeLabelBytes(bytes, language, language == 98 ? options.eastAsianFont : 0));
@@ -218,9 +252,15 @@ std::vector<ObjectRow> buildObjectRows(const LabelDocument& document, const Desc
             position(pdf417_fields::x, pdf417_fields::y);
             c[ObjectRow::Rotation] = rotationEntry(t, p.get(pdf417_fields::rotation));
             break;
-        case FigureKind::Bar: position(bar_fields::x, bar_fields::y); break;
-        case FigureKind::Ellipse: position(ellipse_fields::x, ellipse_fields::y); break;
-        case FigureKind::Picture: position(picture_fields::x, picture_fields::y); break;
+        case FigureKind::Bar:
+            position(bar_fields::x, bar_fields::y);
+            break;
+        case FigureKind::Ellipse:
+            position(ellipse_fields::x, ellipse_fields::y);
+            break;
+        case FigureKind::Picture:
+            position(picture_fields::x, picture_fields::y);
+            break;
         case FigureKind::Box:
         case FigureKind::RoundBox:
             c[ObjectRow::X] = num(std::min(p.get(box_fields::left), p.get(box_fields::right)));
@@ -233,7 +273,8 @@ std::vector<ObjectRow> buildObjectRows(const LabelDocument& document, const Desc
             c[ObjectRow::Rotation] = t.rotations[0];
             break;
         case FigureKind::Line:
-        case FigureKind::DownloadedFont: break;
+        case FigureKind::DownloadedFont:
+            break;
         }
         c[ObjectRow::Data] = figureDataText(document, f, options);
         rows.push_back(std::move(row));

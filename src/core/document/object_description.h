@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/label_document.h"
+#include "messages/message_table.h"
 
 namespace etiqora {
 
@@ -14,12 +15,15 @@ namespace etiqora {
 struct DescriptionTexts {
     // The Draw menu caption of each kind, by kind number (DownloadedFont is never listed).
     std::array<std::string, FigureKindCount> kindCaptions = {
-        "Text",    "Barcode", "Rectangle", "Diagonal Line", "Box",    "Picture",    "",
-        "PDF417",  "QR Code", "Rounded Box", "Ellipse",     "Aztec", "DataMatrix", "TrueType Text"};
+        "Text",   "Barcode", "Rectangle",   "Diagonal Line", "Box",   "Picture",    "",
+        "PDF417", "QR Code", "Rounded Box", "Ellipse",       "Aztec", "DataMatrix", "TrueType Text"};
     std::string font = "Font"; // FontCapLb
     std::string size = "Size"; // SizeLb
     std::string max = "Max";   // MaxSizeLb
     std::array<std::string, 4> rotations = {"None", "90 deg", "180 deg", "270 deg"};
+
+    // Font, size and max words from the message table (FontCapLb, SizeLb, MaxSizeLb), the rest English.
+    static DescriptionTexts fromMessages(const MessageTable& messages);
 };
 
 struct DescriptionOptions {

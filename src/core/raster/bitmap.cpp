@@ -72,6 +72,28 @@ void Bitmap::fillRect(int x, int y, int w, int h, RasterOp op) {
     }
 }
 
+void Bitmap::inkRow(int y, int x, const Word* bits, int count) {
+    if (y < 0 || y >= height_ || count <= 0) return;
+    Word* r = row(y);
+    const int words = (count + WordBits - 1) / WordBits;
+    for (int k = 0; k < words; ++k) {
+        Word w = bits[k];
+        if (k == words - 1 && count % WordBits) w &= (Word{1} << (count % WordBits)) - 1;
+        if (!w) continue;
+        const int at = x + k * WordBits; // position of bit 0 of this word
+        if (at >= width_) break;
+        if (at <= -WordBits) continue;
+        if (at < 0) {
+            w >>= -at;
+            r[0] |= w & spanMask(0, 0, width_);
+            continue;
+        }
+        const int dw = at / WordBits, shift = at % WordBits;
+        r[dw] |= (w << shift) & spanMask(dw, 0, width_);
+        if (shift && dw + 1 < wordsPerRow_) r[dw + 1] |= (w >> (WordBits - shift)) & spanMask(dw + 1, 0, width_);
+    }
+}
+
 void Bitmap::blit(const Bitmap& source, int dx, int dy, RasterOp op) {
     blit(source, 0, 0, source.width(), source.height(), dx, dy, op);
 }

@@ -43,6 +43,10 @@ public:
     // Combines the part [sx, sx + w) x [sy, sy + h) of the source at (dx, dy).
     void blit(const Bitmap& source, int sx, int sy, int w, int h, int dx, int dy, RasterOp op);
 
+    // Inks `count` dots of row y from x on with the bits of `bits` (dot i is bit i % 64 of word i / 64),
+    // clipped to the bitmap.
+    void inkRow(int y, int x, const Word* bits, int count);
+
     // Turned clockwise by quarterTurns * 90 degrees.
     Bitmap rotated(int quarterTurns) const;
     // Every dot becomes an fx x fy block.

@@ -1,6 +1,7 @@
 // What every figure renderer draws into and reads from during one render pass.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -26,6 +27,17 @@ struct RenderSettings {
     int printerType = 2;         // 0..3
 };
 
+// One character cell handed to the graphics emitter in graphics-output mode: the cell's top-left
+// corner in label dots, and its rows already magnified horizontally, 0 = ink, `stride` bytes apart.
+struct GraphicsCell {
+    int x, y;
+    int bytesPerRow; // ceil(cell width in dots / 8)
+    int rows;        // glyph rows (each to be repeated yMul times)
+    int yMul;
+    const std::uint8_t* rowData;
+    int stride;
+};
+
 enum class RenderMode {
     Screen = 0,      // the normal render for the editor
     DriverPrint = 1, // figures whose data cannot be expanded or encoded are left out
@@ -43,6 +55,9 @@ struct RenderContext {
     TrueTypeFonts* trueTypeFonts = nullptr;
     // Local time for date and time fields; the current time when unset.
     std::function<std::tm()> clock;
+
+    // Graphics-output mode: while set, Draw text hands every character cell here instead of drawing it.
+    std::function<void(const GraphicsCell&)> graphicsOutput;
 
     std::vector<ErrorCross> errorCrosses;
     int drawnCount = 0;

@@ -1,0 +1,35 @@
+// Rendering a document to a PNG file: the printed dots, optionally zoomed, optionally with overlays.
+#pragma once
+
+#include <string>
+
+#include "document/label_document.h"
+#include "raster/png_writer.h"
+#include "render/render_context.h"
+
+namespace etiqora {
+
+class ScreenFonts;
+
+struct RenderPngOptions {
+    int zoom = 1;          // each dot becomes zoom x zoom pixels (1..16)
+    bool overlays = false; // RGB picture with the error crosses (red) and the margin lines (green)
+    RenderMode mode = RenderMode::Screen;
+    std::function<std::tm()> clock;         // for date and time fields; the computer's clock when empty
+    TrueTypeFonts* trueTypeFonts = nullptr; // for TrueType text figures (drawn with extent 0 without)
+};
+
+struct RenderPngResult {
+    bool written = false;
+    std::string error; // why the file was not written
+    int drawnCount = 0;
+};
+
+// Renders the label and writes it to `path` (through a temporary file).
+RenderPngResult renderToPng(LabelDocument& document, const ScreenFonts& fonts,
+                            const RenderPngOptions& options, const std::string& path);
+
+// The overlay picture of a rendered label: the dots at the zoom, the margin lines and the crosses.
+RgbImage overlayImage(const RenderContext& ctx, int zoom);
+
+} // namespace etiqora

@@ -1,0 +1,83 @@
+// Font table of the TrueType families and the FreeType face cache.
+#include "render/truetype/truetype_fonts.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <fstream>
+#include <iterator>
+
+namespace etiqora {
+
+namespace {
+
+// Free faces standing for the families; data/fonts/README.md tells which and why.
+constexpr std::array<std::array<TrueTypeFontFile, TrueTypeStyleCount>, TrueTypeFamilyCount> fontTable = {{
+    {{{"YanoneKaffeesatz-SemiBold.otf", false},
+      {"YanoneKaffeesatz-Bold.otf", false},
+      {"YanoneKaffeesatz-SemiBold.otf", true},
+      {"YanoneKaffeesatz-Bold.otf", true}}},
+    {{{"OpenSans-CondLight.ttf", false},
+      {"OpenSans-CondBold.ttf", false},
+      {"OpenSans-CondLightItalic.ttf", false},
+      {"OpenSans-CondBold.ttf", true}}},
+    {{{"OpenSans-Semibold.ttf", false},
+      {"OpenSans-Bold.ttf", false},
+      {"OpenSans-SemiboldItalic.ttf", false},
+      {"OpenSans-BoldItalic.ttf", false}}},
+    {{{"PTSerif-Regular.ttf", false},
+      {"PTSerif-Bold.ttf", false},
+      {"PTSerif-Italic.ttf", false},
+      {"PTSerif-BoldItalic.ttf", false}}},
+    {{{"Lobster.otf", false}, {"Lobster.otf", false}, {"Lobster.otf", false}, {"Lobster.otf", false}}},
+}};
+
+constexpr std::array<const char*, TrueTypeFamilyCount> familyNames = {
+    "Alumni Sans", "Open Sans Condensed", "Open Sans", "PT Serif", "Magnolia Script"};
+
+} // namespace
+
+std::string trueTypeFamilyName(int family) {
+    if (family < 0 || family >= TrueTypeFamilyCount) return {};
+    return familyNames[static_cast<std::size_t>(family)];
+}
+
+std::optional<TrueTypeFontFile> trueTypeFontFile(int family, int fontStyle) {
+    if (family < 0 || family >= TrueTypeFamilyCount || fontStyle < 0 || fontStyle >= TrueTypeStyleCount)
+        return std::nullopt;
+    return fontTable[static_cast<std::size_t>(family)][static_cast<std::size_t>(fontStyle)];
+}
+
+TrueTypeFonts::TrueTypeFonts(std::filesystem::path directory) : directory_(std::move(directory)) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) == 0) library_ = library;
+}
+
+TrueTypeFonts::~TrueTypeFonts() {
+    for (auto& [name, loaded] : faces_)
+        if (loaded && loaded->face) FT_Done_Face(loaded->face);
+    if (library_) FT_Done_FreeType(library_);
+}
+
+std::optional<TrueTypeFonts::Face> TrueTypeFonts::face(int family, int fontStyle) {
+    auto file = trueTypeFontFile(family, fontStyle);
+    if (!file || !library_) return std::nullopt;
+    auto [it, inserted] = faces_.try_emplace(file->file);
+    if (inserted) {
+        auto loaded = std::make_unique<Loaded>();
+        std::ifstream in(directory_ / file->file, std::ios::binary);
+        loaded->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        FT_Face face = nullptr;
+        if (!loaded->bytes.empty() &&
+            FT_New_Memory_Face(library_, loaded->bytes.data(), static_cast<FT_Long>(loaded->bytes.size()), 0,
+                               &face) == 0) {
+            loaded->face = face;
+            it->second = std::move(loaded);
+        }
+    }
+    if (!it->second) return std::nullopt;
+    return Face{it->second->face, file->oblique};
+}
+
+} // namespace etiqora

@@ -1,2 +1,0 @@
-// The connection to the printer.
-#include "link/printer_link.h"

@@ -1,0 +1,117 @@
+// Render to PNG and the command-line front end.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+#include "render/render_png.h"
+#include "render_fixture.h"
+
+namespace etiqora::test {
+
+namespace {
+
+std::vector<std::uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+           b[at + 3];
+}
+
+// Runs the command line with its error output in a file; returns the exit status.
+int runCli(const std::string& arguments, std::string& errors) {
+    // ctest runs the cases as parallel processes: one file per process and call.
+    static int calls = 0;
+    const auto errFile =
+        std::filesystem::temp_directory_path() /
+        ("etiqora_cli_render_err_" + std::to_string(::getpid()) + "_" + std::to_string(++calls) + ".txt");
+    const std::string command = cliPath() + " " + arguments + " 2>" + errFile.string();
+    const int status = std::system(command.c_str());
+    const auto bytes = readFile(errFile.string());
+    errors.assign(bytes.begin(), bytes.end());
+    std::filesystem::remove(errFile);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST_F(RenderTest, RenderToPngWritesTheZoomedLabel) {
+    doc.setup.Width = 120;
+    doc.setup.Length = 60;
+    Figure f;
+    f.payload.set(text_fields::x, std::int16_t{5});
+    f.payload.set(text_fields::y, std::int16_t{20});
+    f.payload.set(text_fields::xMul, std::int16_t{1});
+    f.payload.set(text_fields::yMul, std::int16_t{1});
+    f.payload.setString(text_fields::data, "\"PNG\"");
+    doc.figures.AppendFigure(f);
+    const auto path = (std::filesystem::temp_directory_path() / "etiqora_render_to_png.png").string();
+    for (bool overlays : {false, true}) {
+        RenderPngOptions options;
+        options.zoom = 2;
+        options.overlays = overlays;
+        const RenderPngResult r = renderToPng(doc, *ctx.screenFonts, options, path);
+        ASSERT_TRUE(r.written) << r.error;
+        EXPECT_EQ(r.drawnCount, 1);
+        const auto png = readFile(path);
+        ASSERT_GT(png.size(), 33u);
+        EXPECT_EQ(be32(png, 16), 240u);
+        EXPECT_EQ(be32(png, 20), 120u);
+        EXPECT_EQ(png[24], overlays ? 8 : 1);
+        EXPECT_EQ(png[25], overlays ? 2 : 0);
+    }
+    EXPECT_EQ(doc.figures.head()->payload.get(text_fields::extent), 3 * 14); // font 0
+    std::filesystem::remove(path);
+    EXPECT_FALSE(renderToPng(doc, *ctx.screenFonts, {}, "/nonexistent-folder/out.png").written);
+}
+
+TEST_F(RenderTest, OverlaysShowCrossesAndMarginsBesideTheDots) {
+    doc.setup.LeftMargin = 10;
+    doc.setup.TopMargin = 0;
+    ctx.errorCrosses.push_back({20, 20, 60, 60, 3});
+    label.setPixel(100, 100, true);
+    const RgbImage img = overlayImage(ctx, 2);
+    auto at = [&](int x, int y) { return &img.pixels[(static_cast<std::size_t>(y) * img.width + x) * 3]; };
+    EXPECT_EQ(at(40, 40)[0], 255); // the cross starts at (20, 20) x 2
+    EXPECT_EQ(at(40, 40)[1], 0);
+    EXPECT_EQ(at(120, 40)[0], 255); // the other diagonal
+    EXPECT_EQ(at(20, 7)[1], 160);   // the left margin line at x = 10 x 2
+    EXPECT_EQ(at(200, 200)[0], 0);  // a black dot
+    EXPECT_EQ(at(201, 201)[0], 0);
+    EXPECT_EQ(at(300, 10)[0], 255); // white
+    // The printed dots themselves carry no cross.
+    EXPECT_FALSE(label.pixel(40, 40));
+}
+
+TEST(RenderCli, MissingOrInvalidArgumentsFailWithAMessage) {
+    std::string errors;
+    EXPECT_EQ(runCli("render /nonexistent/label.vlb -o /tmp/etiqora_never.png", errors), 1);
+    EXPECT_NE(errors.find("/nonexistent/label.vlb"), std::string::npos) << errors;
+    EXPECT_FALSE(std::filesystem::exists("/tmp/etiqora_never.png"));
+    EXPECT_EQ(runCli("render", errors), 2);
+    EXPECT_NE(errors.find("usage"), std::string::npos);
+    EXPECT_EQ(runCli("render a.vlb -o b.png --zoom 0", errors), 2);
+}
+
+TEST(RenderCli, RendersALabelFile) {
+    const auto out = (std::filesystem::temp_directory_path() /
+                      ("etiqora_cli_render_sample_" + std::to_string(::getpid()) + ".png"))
+                         .string();
+    std::string errors;
+    ASSERT_EQ(runCli("render " + fixture("sample.vlb") + " -o " + out + " --zoom 2", errors), 0) << errors;
+    const auto png = readFile(out);
+    ASSERT_GT(png.size(), 33u);
+    EXPECT_EQ(be32(png, 16), 2 * 400u); // the fixture's label is 400 x 300 dots
+    EXPECT_EQ(be32(png, 20), 2 * 300u);
+    std::filesystem::remove(out);
+    // A file that is not a label file.
+    EXPECT_EQ(runCli("render " + fixture("make_sample_label.py") + " -o " + out, errors), 1);
+    EXPECT_NE(errors.find("not a label file"), std::string::npos) << errors;
+}
+
+} // namespace etiqora::test

@@ -1,0 +1,304 @@
+// fontgen: renders the screen fonts (QL_Editor.fnt, QLF_*.fnt) from free TrueType fonts with FreeType.
+//
+// usage: fontgen OUTPUT_DIR
+// The source fonts come from Debian packages (see data/fonts-LICENSES). Every glyph is rendered
+// monochrome with hinting at the pixel size of its cell, so the screen shows what a printer's bitmap
+// font would print.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <iconv.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "render/screen_font_layout.h"
+#include "text/arabic_shaping.h"
+
+using namespace etiqora;
+
+namespace {
+
+std::vector<FT_Face> openFaces(FT_Library lib, const std::vector<std::pair<std::string, int>>& paths) {
+    std::vector<FT_Face> faces;
+    for (const auto& [path, index] : paths) {
+        FT_Face face;
+        if (FT_New_Face(lib, path.c_str(), index, &face) == 0)
+            faces.push_back(face);
+        else
+            std::fprintf(stderr, "fontgen: cannot open %s (skipped)\n", path.c_str());
+    }
+    return faces;
+}
+
+// A 1-bit image being composed: `rows` rows of `bytesPerRow` bytes, MSB leftmost, 1 = ink.
+struct Cell {
+    int width, height, bytesPerRow;
+    std::vector<std::uint8_t> bits;
+    Cell(int w, int h)
+        : width(w), height(h), bytesPerRow((w + 7) / 8), bits(static_cast<std::size_t>(h) * ((w + 7) / 8)) {}
+    void set(int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        bits[static_cast<std::size_t>(y) * bytesPerRow + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    }
+};
+
+struct Rendered {
+    bool found = false;
+    int advance = 0; // pixels
+    int left = 0, top = 0;
+    int width = 0, rows = 0, pitch = 0;
+    std::vector<std::uint8_t> bits;
+};
+
+// Renders c from the first face that holds it, at wpx x hpx pixels per em.
+Rendered render(const std::vector<FT_Face>& faces, char32_t c, int wpx, int hpx) {
+    Rendered r;
+    for (FT_Face face : faces) {
+        FT_UInt index = FT_Get_Char_Index(face, c);
+        if (index == 0) continue;
+        if (FT_IS_SCALABLE(face))
+            FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(wpx), static_cast<FT_UInt>(hpx));
+        if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0)
+            continue;
+        FT_GlyphSlot slot = face->glyph;
+        if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO && slot->bitmap.rows > 0) continue;
+        r.found = true;
+        r.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+        r.left = slot->bitmap_left;
+        r.top = slot->bitmap_top;
+        r.width = static_cast<int>(slot->bitmap.width);
+        r.rows = static_cast<int>(slot->bitmap.rows);
+        r.pitch = slot->bitmap.pitch;
+        r.bits.assign(slot->bitmap.buffer,
+                      slot->bitmap.buffer + static_cast<std::size_t>(std::abs(r.pitch)) * r.rows);
+        return r;
+    }
+    return r;
+}
+
+void paint(Cell& cell, const Rendered& g, int x0, int baseline) {
+    for (int y = 0; y < g.rows; ++y)
+        for (int x = 0; x < g.width; ++x)
+            if (g.bits[static_cast<std::size_t>(y) * std::abs(g.pitch) + x / 8] & (0x80 >> (x % 8)))
+                cell.set(x0 + g.left + x, baseline - g.top + y);
+}
+
+// How each resident font's glyphs sit in their cell.
+struct FixedStyle {
+    int box;       // height of the printed character box in dots
+    int capHeight; // wanted height of capitals
+    int weight;    // 0 regular face, 1 bold face
+};
+constexpr FixedStyle fixedStyles[6] = {{24, 16, 1}, {12, 8, 0},  {16, 11, 0},
+                                       {20, 14, 1}, {24, 17, 1}, {48, 34, 1}};
+
+std::vector<std::uint8_t> fixedRecord(const std::vector<FT_Face>& faces, int font, char16_t c) {
+    const FixedSetLayout& set = fixedSets[font];
+    const FixedStyle& style = fixedStyles[font];
+    Cell cell(set.width, set.height);
+    if (c != 0 && c != 0x20) {
+        // The printer's box starts shift - 1 rows below the top of the glyph, so accents above capitals
+        // use the rows above it.
+        const int boxTop = set.shift - 1;
+        const int descent = (style.box * 5 + 12) / 24;
+        const int baseline = boxTop + style.box - descent;
+        const int hpx = static_cast<int>(std::lround(style.capHeight / 0.729));
+        const int wpx = static_cast<int>(std::lround(set.width / 0.602));
+        Rendered g = render(faces, c, wpx, hpx);
+        if (g.found) {
+            int x0 = (set.width - g.advance) / 2;
+            if (g.width > set.width || g.left + g.width + x0 > set.width || g.left + x0 < 0)
+                x0 = (set.width - g.width) / 2 - g.left;
+            paint(cell, g, x0, baseline);
+        }
+    }
+    return cell.bits;
+}
+
+std::vector<std::uint8_t> proportionalRecord(const std::vector<FT_Face>& faces, int font, char16_t c) {
+    const ProportionalSetLayout& set = proportionalSets[font];
+    Cell cell(set.bytesPerRow * 8, set.height);
+    cell.width = set.maxWidth;
+    int width = 0;
+    const int hpx = static_cast<int>(std::lround(set.height * 0.78));
+    const int baseline = static_cast<int>(std::lround(set.height * 0.70));
+    Rendered g = render(faces, c, hpx, hpx);
+    if (g.found) {
+        width = std::min(set.maxWidth, std::max(1, g.advance));
+        paint(cell, g, 0, baseline);
+    }
+    std::vector<std::uint8_t> record;
+    record.push_back(static_cast<std::uint8_t>(width));
+    record.insert(record.end(), cell.bits.begin(), cell.bits.end());
+    record.resize(set.recordSize);
+    return record;
+}
+
+void put(std::vector<std::uint8_t>& area, std::uint32_t at, const std::vector<std::uint8_t>& bytes) {
+    if (area.size() < at + bytes.size()) area.resize(at + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), area.begin() + at);
+}
+
+bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        std::fprintf(stderr, "fontgen: cannot write %s\n", path.c_str());
+    else
+        std::printf("%s: %zu bytes\n", path.c_str(), bytes.size());
+    return static_cast<bool>(out);
+}
+
+bool buildScreenFont(FT_Library lib, const std::string& dir) {
+    const std::string ttf = "/usr/share/fonts/truetype/";
+    auto regular = openFaces(lib, {{ttf + "dejavu/DejaVuSansMono.ttf", 0},
+                                   {ttf + "dejavu/DejaVuSans.ttf", 0},
+                                   {ttf + "freefont/FreeMono.ttf", 0},
+                                   {ttf + "freefont/FreeSans.ttf", 0},
+                                   {ttf + "freefont/FreeSerif.ttf", 0}});
+    auto bold = openFaces(lib, {{ttf + "dejavu/DejaVuSansMono-Bold.ttf", 0},
+                                {ttf + "dejavu/DejaVuSans-Bold.ttf", 0},
+                                {ttf + "freefont/FreeMonoBold.ttf", 0},
+                                {ttf + "freefont/FreeSansBold.ttf", 0},
+                                {ttf + "freefont/FreeSerifBold.ttf", 0}});
+    auto arabic = openFaces(lib, {{ttf + "dejavu/DejaVuSans.ttf", 0}, {ttf + "freefont/FreeSerif.ttf", 0}});
+    if (regular.empty() || bold.empty() || arabic.empty()) return false;
+
+    const int fixedCount = fixedGlyphCount();
+    const int propCount = proportionalGlyphCount();
+    std::vector<std::uint8_t> table(GlyphTableBytes, 0xFF);
+    for (int page = 0; page < 16; ++page) {
+        for (int b = 0; b < 256; ++b) {
+            // Pages 14 and 15 are Windows-1256 too; every Arabic page draws through Unicode anyway.
+            const std::uint16_t glyph =
+                glyphNumberOfByte(page >= 14 ? 12 : page, static_cast<std::uint8_t>(b));
+            table[2 * (page * 256 + b)] = static_cast<std::uint8_t>(glyph);
+            table[2 * (page * 256 + b) + 1] = static_cast<std::uint8_t>(glyph >> 8);
+        }
+    }
+
+    std::vector<std::uint8_t> area(glyphAreaSize(fixedCount, propCount), 0);
+    for (int font = 0; font < 6; ++font) {
+        const auto& faces = fixedStyles[font].weight ? bold : regular;
+        for (int glyph = 0; glyph < fixedCount; ++glyph)
+            put(area, fixedGlyphOffset(font, glyph, fixedCount, propCount),
+                fixedRecord(faces, font, fixedGlyphCharacter(glyph)));
+    }
+    for (int font : {0, 1, 3, 5}) // fonts 2, 4 and 6 share these sets
+        for (int glyph = 0; glyph < propCount; ++glyph)
+            put(area, proportionalGlyphOffset(font, glyph),
+                proportionalRecord(arabic, font, proportionalGlyphCharacter(glyph)));
+
+    std::vector<std::uint8_t> file = table;
+    file.insert(file.end(), area.begin(), area.end());
+    return writeFile(dir + "/QL_Editor.fnt", file);
+}
+
+// The Unicode character of a two-byte code in an iconv encoding, 0 when it has none.
+char32_t decodeCode(iconv_t cd, std::uint8_t lead, std::uint8_t trail) {
+    char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+    char32_t out[4] = {};
+    char* inPtr = in;
+    char* outPtr = reinterpret_cast<char*>(out);
+    std::size_t inLeft = 2, outLeft = sizeof(out);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0)
+        return 0;
+    if (outLeft != sizeof(out) - 4) return 0; // more than one character
+    return out[0];
+}
+
+std::vector<std::uint8_t> eastAsianGlyph(const std::vector<FT_Face>& faces, char32_t c, int baseline) {
+    Cell cell(24, 24);
+    if (c != 0) {
+        Rendered g = render(faces, c, 24, 24);
+        if (g.found)
+            paint(cell, g, (24 - std::max(g.advance, g.width)) / 2 + (g.width > g.advance ? -g.left : 0),
+                  baseline);
+    }
+    return cell.bits;
+}
+
+bool buildEastAsian(FT_Library lib, const std::string& dir, int font) {
+    auto faces = openFaces(lib, {{"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 0},
+                                 {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0}});
+    if (faces.empty()) return false;
+    const FT_Face main = faces.front();
+    const int baseline =
+        static_cast<int>(std::lround(24.0 * main->ascender / (main->ascender - main->descender)));
+    static const char* encodings[] = {nullptr, "GBK", "BIG5", "EUC-JP", "CP949"};
+    iconv_t cd = iconv_open("UTF-32LE", encodings[font]);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        std::fprintf(stderr, "fontgen: iconv cannot convert %s\n", encodings[font]);
+        return false;
+    }
+    std::vector<std::uint16_t> index(EastAsianIndexEntries, NoScreenGlyph);
+    std::vector<std::uint8_t> area;
+    auto add = [&](char32_t c) {
+        const std::size_t glyph = area.size() / EastAsianGlyphBytes;
+        auto bits = eastAsianGlyph(faces, c, baseline);
+        area.insert(area.end(), bits.begin(), bits.end());
+        return static_cast<std::uint16_t>(glyph);
+    };
+    if (font == 2) {
+        // Big5 glyphs follow the code space: (lead - 0xA1) x 157 + trail position, no table.
+        for (int lead = 0xA1; lead <= 0xF9; ++lead) {
+            for (int pos = 0; pos < 157; ++pos) {
+                const int trail = pos < 63 ? 0x40 + pos : 0xA1 + (pos - 63);
+                add(decodeCode(cd, static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail)));
+            }
+        }
+        index.assign(EastAsianIndexEntries, 0);
+    } else {
+        for (int lead = 0xA1; lead <= 0xFE; ++lead) {
+            for (int trail = 0xA1; trail <= 0xFE; ++trail) {
+                long at;
+                if (font == 1) {
+                    if (lead > 0xF7) continue;
+                    at = (lead - 0xA1) * 96L + (trail - 0xA0);
+                } else if (font == 3) {
+                    at = (lead - 0xA1) * 128L +
+                         (trail - 0x80); // JIS row - 0x21, cell; EUC-JP bytes are row|0x80
+                } else {
+                    at = (lead - 0xA0) * 94L + (trail - 0xA1);
+                }
+                const char32_t c =
+                    decodeCode(cd, static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail));
+                if (c == 0 || at < 0 || at >= EastAsianIndexEntries) continue;
+                index[static_cast<std::size_t>(at)] = add(c);
+            }
+        }
+    }
+    iconv_close(cd);
+
+    std::vector<std::uint8_t> file(EastAsianGlyphAreaOffset, 0);
+    std::memcpy(file.data(), eastAsianMagic(font), EastAsianMagicSize);
+    for (int i = 0; i < EastAsianIndexEntries; ++i) {
+        file[EastAsianIndexOffset + 2 * i] =
+            static_cast<std::uint8_t>(index[i] >> 8); // most significant first
+        file[EastAsianIndexOffset + 2 * i + 1] = static_cast<std::uint8_t>(index[i]);
+    }
+    file.insert(file.end(), area.begin(), area.end());
+    return writeFile(dir + "/" + eastAsianFileName(font), file);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fontgen OUTPUT_DIR\n");
+        return 2;
+    }
+    FT_Library lib;
+    if (FT_Init_FreeType(&lib) != 0) return 1;
+    bool ok = buildScreenFont(lib, argv[1]);
+    for (int font = 1; font <= 4 && ok; ++font)
+        ok = buildEastAsian(lib, argv[1], font);
+    FT_Done_FreeType(lib);
+    return ok ? 0 : 1;
+}

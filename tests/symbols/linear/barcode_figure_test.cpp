@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "linear_test_util.h"
+#include "render/render_pass.h"
+#include "render/screen_fonts.h"
+#include "support/test_paths.h"
 #include "support/decode.h"
 #include "symbols/linear/barcode_figure.h"
 #include "symbols/linear/check_digits.h"
@@ -161,6 +164,34 @@ TEST(LinearZint, Gs1_128FromLibzintAndItsErrorForm) {
     EXPECT_EQ(ed.text, "Error");
     // Printer types 0 and 1 keep the program's own encoder.
     EXPECT_FALSE(encodeLinear(12, "0112345678901231", 2, 4, LinearOptions{1}).invalid);
+}
+
+// Through the render pass with the screen fonts loaded: the human-readable line and the EAN digit
+// cells are drawn in resident fonts below the bars, and the symbol still reads.
+TEST_F(BarcodeFigure, RenderPassDrawsTheHumanReadableText) {
+    ScreenFonts fonts;
+    ASSERT_EQ(fonts.loadScreenFont(test::dataDir() + "/QL_Editor.fnt").status, 0);
+    const struct {
+        int type;
+        const char* data;
+        int hr;
+    } cases[] = {{3, "AB1234567", 2}, {8, "400638133393", 1}, {0, "CODE39", 3}, {23, "123456", 2}};
+    for (const auto& c : cases) {
+        for (bool withText : {false, true}) {
+            doc.figures.ClearFigures();
+            doc.figures.AppendFigure(barcodeFigure(c.type, c.data, 40, 20, 0, withText ? c.hr : 0));
+            RenderContext ctx(label, doc);
+            ctx.screenFonts = &fonts;
+            renderLabel(ctx);
+            int bottom = 8 + 20 + doc.figures.head()->payload.get(barcode_fields::height);
+            long long below = 0;
+            for (int y = bottom; y < label.height(); ++y)
+                for (int x = 0; x < label.width(); ++x) below += label.pixel(x, y);
+            EXPECT_EQ(below > 0, withText) << c.type;
+            auto d = test::decodeBitmap(label, 10);
+            EXPECT_TRUE(d.ok) << c.type << " " << withText;
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "render/text_draw.h"
 #include "text/document_fields.h"
 
 namespace etiqora {
@@ -45,8 +46,25 @@ BarcodeFigureResult drawBarcodeFigure(Figure& figure, RenderContext& context,
     figure.payload.set(f::totalWidth, static_cast<std::int16_t>(drawing.totalWidth));
     result.drawn = true;
     result.texts = std::move(drawing.texts);
-    if (hooks.drawResidentText)
-        for (const HumanReadableText& text : result.texts) hooks.drawResidentText(text);
+    for (const HumanReadableText& text : result.texts) {
+        if (hooks.drawResidentText) {
+            hooks.drawResidentText(text);
+            continue;
+        }
+        TextParams p;
+        p.x = text.x;
+        p.y = text.y;
+        p.marginsIncluded = true;
+        p.rotation = text.rotation;
+        p.font = text.font;
+        p.xMul = text.xMul;
+        p.yMul = text.yMul;
+        p.data = text.bytes;
+        p.expand = false;
+        // EAN/UPC digits are glyph cells of the ASCII digits whatever the label's code page.
+        if (text.digitCell) p.codePage = 0;
+        drawText(context, p);
+    }
     if (drawing.cross) {
         ErrorCross cross;
         cross.left = std::min(drawing.cross->x0, drawing.cross->x1);

@@ -24,7 +24,8 @@ struct BarcodeFigureHooks {
     // Data-field expansion; without it the document's variables, counters and clock expand the data.
     BarcodeDataExpander expand;
     // Draws one human-readable text in a resident font, its bytes as they are (no expansion) and its
-    // position already on the label (the print origin included). Without it the texts are only returned.
+    // position already on the label (the print origin included). Without it the render pass's own
+    // resident-font text drawing draws them.
     std::function<void(const HumanReadableText&)> drawResidentText;
 };
 

@@ -154,16 +154,26 @@ TEST(LinearZint, Gs1_128FromLibzintAndItsErrorForm) {
     ASSERT_TRUE(d.ok);
     EXPECT_EQ(d.text, "0112345678901231" "10ABC");
 
-    // libzint refuses data without bracketed AIs: "Error" in set B, check value 41.
-    LinearSymbol e = encodeLinear(12, "0112345678901231", 2, 4, LinearOptions{2});
+    // Plain AIs (as the printer takes them) are handed over bracketed, GS-separated fields included.
+    LinearSymbol plain = encodeLinear(12, "0112345678901231" "10AB\x1d" "3712", 2, 4, LinearOptions{2});
+    EXPECT_FALSE(plain.invalid);
+    EXPECT_EQ(plain.text, "(01)12345678901231(10)AB(37)12");
+    auto pd = test::decodeBitmap(test::renderAlone(plain, 2, 0).bitmap, 24);
+    ASSERT_TRUE(pd.ok);
+    EXPECT_EQ(pd.text, "0112345678901231" "10AB\x1d" "3712");
+
+    // Data libzint refuses (AI 01 with a wrong check digit): "Error" in set B, check value 41.
+    LinearSymbol e = encodeLinear(12, "[01]12345678901234", 2, 4, LinearOptions{2});
     EXPECT_TRUE(e.invalid);
     EXPECT_EQ(e.text, "Error");
     EXPECT_EQ(e.values, (std::vector<int>{code128::StartB, 37, 82, 82, 79, 82, 41, code128::Stop}));
     auto ed = test::decodeBitmap(test::renderAlone(e, 2, 0).bitmap, 24);
     ASSERT_TRUE(ed.ok);
     EXPECT_EQ(ed.text, "Error");
+    // Not an AI string at all: handed over as it is, and refused.
+    EXPECT_EQ(encodeLinear(12, "ABC", 2, 4, LinearOptions{3}).text, "Error");
     // Printer types 0 and 1 keep the program's own encoder.
-    EXPECT_FALSE(encodeLinear(12, "0112345678901231", 2, 4, LinearOptions{1}).invalid);
+    EXPECT_FALSE(encodeLinear(12, "0112345678901234", 2, 4, LinearOptions{1}).invalid);
 }
 
 // Through the render pass with the screen fonts loaded: the human-readable line and the EAN digit

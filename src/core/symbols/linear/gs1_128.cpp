@@ -73,17 +73,18 @@ AiShape aiShape(std::string_view s, std::size_t ai) {
     }
 }
 
-// The human-readable form "(AI)field(AI)field...", or nullopt when the data is not a valid AI string.
-std::optional<std::string> aiText(std::string_view s) {
+// The data with each application identifier between `open` and `close` ("(AI)field(AI)field..." for
+// the human-readable text, "[AI]field..." for libzint), or nullopt when it is not a valid AI string.
+std::optional<std::string> aiText(std::string_view s, char open = '(', char close = ')') {
     std::string text;
     std::size_t i = 0;
     while (i < s.size()) {
         if (!digitsAt(s, i, 2)) return std::nullopt;
         AiShape shape = aiShape(s, i);
         if (!digitsAt(s, i, static_cast<std::size_t>(shape.aiLength))) return std::nullopt;
-        text += '(';
+        text += open;
         text.append(s.substr(i, static_cast<std::size_t>(shape.aiLength)));
-        text += ')';
+        text += close;
         i += static_cast<std::size_t>(shape.aiLength);
         if (shape.fieldLength == Variable) {
             while (i < s.size() && s[i] != GroupSeparator) text += s[i++];
@@ -137,8 +138,12 @@ bool validGs1Bytes(std::string_view s) {
 
 void encodeGs1_128(std::string data, const Geometry& g, const LinearOptions& options, LinearSymbol& symbol) {
     if (options.printerType >= 2) {
+        // libzint reads GS1 data with bracketed AIs; data typed as the printer takes it (plain AIs,
+        // GS after variable fields) is bracketed first, so the preview shows what the printer prints.
+        std::optional<std::string> bracketed;
+        if (data.front() != '[' && validGs1Bytes(data)) bracketed = aiText(data, '[', ']');
         std::string text;
-        auto values = code128::valuesFromZint(data, true, &text);
+        auto values = code128::valuesFromZint(bracketed ? *bracketed : data, true, &text);
         if (values) {
             symbol.values = std::move(*values);
             symbol.text = text;

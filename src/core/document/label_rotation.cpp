@@ -13,18 +13,22 @@ namespace etiqora {
 namespace {
 
 // The block's image turned clockwise, with the old share count; nothing when the turned image does not
-// fit a block. Sizes come from the figure and may be damaged: the block holds no dots right of its rows,
-// and turned rows of more than 2032 dots would need 256 bytes or more. Row r turns into column
-// height - 1 - r, so of a taller image only the bottom 2032 rows land in columns a block can hold.
+// fit a block. Sizes come from the figure and may be damaged: the block holds no dots right of its rows
+// and none below the rows its code can fill (each code byte gives at most 63 row bytes), and turned rows
+// of more than 2032 dots would need 256 bytes or more. Row r turns into column height - 1 - r, so of a
+// taller image only the bottom 2032 rows land in columns a block can hold.
 std::optional<PictureBlock> turnedBlock(const PictureBlock& block, int width, int height) {
     constexpr int MaxTurnedHeight = 2032;
-    int usedWidth = std::min(width, block.bytesPerRow() * 8);
-    Bitmap image = decodePictureBlock(block, usedWidth, height);
-    if (height > MaxTurnedHeight) {
-        Bitmap bottom(usedWidth, MaxTurnedHeight);
-        bottom.blit(image, 0, height - MaxTurnedHeight, usedWidth, MaxTurnedHeight, 0, 0, RasterOp::Copy);
-        image = std::move(bottom);
-    }
+    constexpr long long MaxRowBytesPerCodeByte = 63;
+    const int bytesPerRow = block.bytesPerRow();
+    const int usedWidth = std::min(width, bytesPerRow * 8);
+    const std::size_t codeBytes = block.bytes.size() > 2 ? block.bytes.size() - 2 : 0;
+    const long long filled =
+        bytesPerRow > 0 ? static_cast<long long>(codeBytes) * MaxRowBytesPerCodeByte / bytesPerRow + 1 : 0;
+    Bitmap rows = decodePictureBlock(block, usedWidth, static_cast<int>(std::min<long long>(height, filled)));
+    const int kept = std::min(height, MaxTurnedHeight);
+    Bitmap image(usedWidth, kept);
+    image.blit(rows, 0, height - kept, usedWidth, kept, 0, 0, RasterOp::Copy);
     std::optional<PictureBlock> turned = encodePictureBlock(image.rotated(1));
     if (turned) turned->setShareCount(block.shareCount());
     return turned;

@@ -249,23 +249,39 @@ TEST_F(Pdf417FigureTest, DataThatCannotBeExpandedIsAnError) {
     EXPECT_EQ(label, errorOnly);
 }
 
-TEST_F(Pdf417FigureTest, DriverPrintLeavesOutUnencodableFigures) {
-    context.mode = RenderMode::DriverPrint;
-    figure.data = '"' + std::string(3000, 'z') + '"';
-    drawPdf417Figure(figure, context);
-    EXPECT_TRUE(context.errorCrosses.empty());
-    EXPECT_EQ(label.countBlack(), 0);
-    figure.payload.set(pdf417_fields::moduleHeight, std::uint8_t{0}); // out of range, as from a damaged file
-    figure.data = R"("x")";
-    drawPdf417Figure(figure, context);
-    EXPECT_EQ(label.countBlack(), 0);
-    figure.payload.set(pdf417_fields::moduleHeight, std::uint8_t{24});
-    figure.data = R"("x)";
-    drawPdf417Figure(figure, context);
-    EXPECT_EQ(label.countBlack(), 0);
-    figure.data = R"("x")";
-    drawPdf417Figure(figure, context);
-    EXPECT_GT(label.countBlack(), 0);
+// The driver print pass leaves out only text whose data cannot be expanded and invalid linear barcodes;
+// a PDF417 figure that cannot be encoded prints its ERROR symbol and gets its cross there as on screen.
+TEST_F(Pdf417FigureTest, DriverPrintDrawsTheErrorSymbolAsOnScreen) {
+    struct Case {
+        const char* name;
+        std::string data;
+        std::uint8_t moduleHeight;
+    };
+    const Case cases[] = {
+        {"too many codewords", '"' + std::string(3000, 'z') + '"', 24},
+        {"module height out of range, as from a damaged file", R"("x")", 0},
+        {"data that cannot be expanded", R"("x)", 24},
+        {"a symbol that fits", R"("x")", 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        figure.data = c.data;
+        figure.payload.set(pdf417_fields::moduleHeight, c.moduleHeight);
+        Bitmap screenLabel(600, 700);
+        RenderContext screen(screenLabel, document);
+        drawPdf417Figure(figure, screen);
+        Bitmap driverLabel(600, 700);
+        RenderContext driver(driverLabel, document);
+        driver.mode = RenderMode::DriverPrint;
+        drawPdf417Figure(figure, driver);
+        EXPECT_GT(driverLabel.countBlack(), 0);
+        EXPECT_EQ(driverLabel, screenLabel);
+        ASSERT_EQ(driver.errorCrosses.size(), screen.errorCrosses.size());
+        if (!screen.errorCrosses.empty()) {
+            EXPECT_EQ(driver.errorCrosses[0].left, screen.errorCrosses[0].left);
+            EXPECT_EQ(driver.errorCrosses[0].bottom, screen.errorCrosses[0].bottom);
+        }
+    }
 }
 
 } // namespace

@@ -41,7 +41,6 @@ void drawPdf417Figure(Figure& figure, RenderContext& context) {
         expandFields(figure.data, true, fieldSourcesOf(context.document, context.clock));
     const Pdf417Symbol symbol =
         data.failed ? pdf417ErrorSymbol(Pdf417Failure::BadData) : encodePdf417(data.text, options);
-    if (symbol.isError() && context.mode == RenderMode::DriverPrint) return;
     int x = 0, y = 0;
     pdf417SymbolOrigin(symbol, options, placement, x, y);
     drawPdf417Modules(context.label, symbol, x, y, symbol.moduleWidth, symbol.moduleHeight,

@@ -1,6 +1,8 @@
 // Bars, lines, boxes, rounded boxes and ellipses drawn dot for dot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -260,6 +262,49 @@ TEST(Line, DiagonalEndsArePerpendicularOrAxisAligned) {
                 ASSERT_LE(x + y, 301) << x << "," << y;
                 ASSERT_LE(std::abs(x - y), 8) << x << "," << y;
             }
+}
+
+// The black dots' bounding box: (left, top, right, bottom), inclusive; all -1 when nothing is black.
+std::array<int, 4> inkBounds(const Bitmap& b) {
+    std::array<int, 4> box{-1, -1, -1, -1};
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixel(x, y)) {
+                if (box[0] < 0 || x < box[0]) box[0] = x;
+                if (box[1] < 0) box[1] = y;
+                box[2] = std::max(box[2], x);
+                box[3] = y;
+            }
+    return box;
+}
+
+TEST(Line, PerpendicularThicknessTruncatesTheExactCosineAndSine) {
+    // Directions whose cosine and sine times the thickness are whole numbers (3-4-5 and 5-12-13
+    // triangles): the corners must come from those whole numbers, not from a rounding error just below
+    // them. The ink's bounding box is that of the four corners.
+    struct Case {
+        int x1, y1, x2, y2, t;
+        std::array<int, 4> bounds;
+    };
+    const Case cases[] = {
+        // dx = 3, dy = 4: P1 (49, 52), P2 (52, 48), P3 (92, 78), P4 (89, 82).
+        {50, 50, 90, 80, 5, {49, 48, 92, 82}},
+        // Leftwards: dx = 3, dy = -4: P1 (49, 48), P2 (52, 52), P3 (12, 82), P4 (9, 78).
+        {50, 50, 10, 80, 5, {9, 48, 52, 82}},
+        // Upwards: dx = 3, dy = -4: P1 (49, 78), P2 (52, 82), P3 (92, 52), P4 (89, 48).
+        {50, 80, 90, 50, 5, {49, 48, 92, 82}},
+        // dx = 12, dy = 5 and dx = 5, dy = 12.
+        {50, 50, 100, 170, 13, {44, 47, 106, 172}},
+        {50, 50, 170, 100, 13, {48, 44, 173, 106}},
+        // 45 degrees: dx = dy = trunc(7.07) = 7.
+        {50, 50, 150, 150, 10, {47, 46, 154, 153}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2 << " t" << c.t);
+        Bitmap b(220, 220);
+        drawLine(b, c.x1, c.y1, c.x2, c.y2, c.t, 0, 2);
+        EXPECT_EQ(inkBounds(b), c.bounds);
+    }
 }
 
 TEST(Line, InverseInvertsOnlyTheLineAndWhiteErasesIt) {

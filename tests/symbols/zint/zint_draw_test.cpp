@@ -114,6 +114,22 @@ TEST(AztecDraw, HugeModulesAreClippedToTheLabel) {
             ASSERT_EQ(label.pixel(x, y), modules->pixel((x + 100) / 255, (y + 50) / 255)) << x << "," << y;
 }
 
+// A module size of 0 (only a damaged file holds one) stretches the symbol to nothing: nothing is drawn, the
+// stored size is 0 and the module size stays 0, since the symbol itself was encoded.
+TEST(SymbolDraw, ModuleSizeZeroDrawsNothingAndKeepsTheZero) {
+    Bitmap aztecLabel(200, 200), matrixLabel(200, 200);
+    auto aztec = drawAztecSymbol(aztecLabel, 10, 10, {0, 0, false, true}, std::string_view("zero"));
+    auto matrix = drawDataMatrixSymbol(matrixLabel, 10, 10, DataMatrixFields{0, {}}, std::string_view("zero"));
+    for (const SymbolDrawResult* r : {&aztec, &matrix}) {
+        EXPECT_FALSE(r->cross);
+        EXPECT_EQ(r->moduleSize, 0);
+        EXPECT_EQ(r->width, 0);
+        EXPECT_EQ(r->height, 0);
+    }
+    EXPECT_EQ(aztecLabel.countBlack(), 0);
+    EXPECT_EQ(matrixLabel.countBlack(), 0);
+}
+
 TEST(AztecDraw, RuneIsDrawn) {
     Bitmap label(100, 100);
     auto result = drawAztecSymbol(label, 0, 0, {300, 2, true, false}, std::string_view("255"));

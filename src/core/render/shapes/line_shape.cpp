@@ -92,14 +92,31 @@ Bitmap quadMask(const Quad& q, int labelWidth, int labelHeight, int& ox, int& oy
     return mask;
 }
 
+// trunc(n / sqrt(s)) for s > 0, exactly: the largest k with k * k * s <= n * n, with n's sign. Floating
+// point gives 3.9999... for 5 x sin(atan(4 / 3)) and so one dot too few.
+int truncDivSqrt(long long n, long long s) {
+    using Wide = unsigned __int128;
+    const unsigned long long m = static_cast<unsigned long long>(n < 0 ? -n : n);
+    const Wide nn = Wide{m} * m, ss = static_cast<Wide>(s);
+    auto fits = [&](unsigned long long k) { return Wide{k} * k * ss <= nn; };
+    auto k = static_cast<unsigned long long>(static_cast<double>(m) / std::sqrt(static_cast<double>(s)));
+    while (k > 0 && !fits(k))
+        --k;
+    while (fits(k + 1))
+        ++k;
+    return n < 0 ? -static_cast<int>(k) : static_cast<int>(k);
+}
+
 Quad lineCorners(int x1, int y1, int x2, int y2, int t, int printerType) {
     if (printerType == 2 || printerType == 3) {
-        // Thickness across the line: a is the line's angle from the y axis.
+        // Thickness across the line, a = arctan(X / Y) being the line's angle from the y axis:
+        // cos a = |Y| / L and sin a = X sgn(Y) / L with L = sqrt(X^2 + Y^2).
         int dx = 0, dy = t;
         if (y1 != y2) {
-            double a = std::atan(static_cast<double>(x2 - x1) / static_cast<double>(y2 - y1));
-            dx = static_cast<int>(std::trunc(std::cos(a) * t));
-            dy = static_cast<int>(std::trunc(std::sin(a) * t));
+            const long long X = static_cast<long long>(x2) - x1, Y = static_cast<long long>(y2) - y1;
+            const long long lengthSquared = X * X + Y * Y;
+            dx = truncDivSqrt(t * (Y < 0 ? -Y : Y), lengthSquared);
+            dy = truncDivSqrt(t * (Y < 0 ? -X : X), lengthSquared);
         }
         int hx = dx / 2, hy = dy / 2;
         Point p1{x1 - hx, y1 + hy}, p4{x2 - hx, y2 + hy};

@@ -13,8 +13,10 @@ constexpr int ErrorModuleSize = 4;
 
 SymbolDrawResult place(Bitmap& label, const Bitmap& modules, int x, int y, int moduleSize, bool inverse,
                        bool failed) {
-    moduleSize = std::max(moduleSize, 1);
-    drawModules(label, modules, x, y, moduleSize, inverse);
+    // The symbol is stretched to modules x module size dots: a size of 0 (from a damaged file) leaves
+    // nothing to draw, and a negative one is no size at all.
+    moduleSize = std::max(moduleSize, 0);
+    if (moduleSize > 0) drawModules(label, modules, x, y, moduleSize, inverse);
     SymbolDrawResult result;
     result.width = modules.width() * moduleSize;
     result.height = modules.height() * moduleSize;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "render/screen_font_layout.h"
 #include "render/screen_fonts.h"
@@ -197,21 +199,94 @@ TEST(ScreenGlyphs, EastAsianCodes) {
 namespace etiqora::test {
 
 TEST(ScreenFontLayout, GlyphsPastTheFixedOffsetsGoToTheExtensionArea) {
-    // In place: the documented offsets.
-    EXPECT_EQ(fixedGlyphOffset(1, 10, 500, 372), 0x6424u + 10 * 16);
-    EXPECT_EQ(fixedGlyphOffset(6, 3, 500, 372), fixedGlyphOffset(3, 3, 500, 372));
-    // Past 441: after the last proportional set, one block of 58 extra glyphs per font in font order.
-    const std::uint32_t start = 0x4E000 + 372 * 241;
-    EXPECT_EQ(fixedGlyphOffset(0, 442, 500, 372), start);
-    EXPECT_EQ(fixedGlyphOffset(1, 443, 500, 372), start + 58 * 58 + 16);
-    EXPECT_EQ(glyphAreaSize(500, 372), start + 58 * (58 + 16 + 42 + 50 + 58 + 232));
-    // Nothing in the fixed sets reaches the proportional sets.
-    for (int font = 0; font < 6; ++font)
-        EXPECT_LE(fixedGlyphOffset(font, 441, 442, 372) + fixedSets[font].recordSize,
-                  font < 5 ? fixedSets[font + 1].offset : 0x36000u);
-    // The screen font file holds every glyph of the character tables.
-    EXPECT_EQ(std::filesystem::file_size(dataDir() + "/QL_Editor.fnt"),
-              GlyphTableBytes + glyphAreaSize(fixedGlyphCount(), proportionalGlyphCount()));
+    // In place: the documented offsets of the fixed sets.
+    EXPECT_EQ(fixedGlyphOffset(1, 10), 0x6424u + 10 * 16);
+    EXPECT_EQ(fixedGlyphOffset(5, 441), 0x182C0u + 441 * 232);
+    EXPECT_EQ(fixedGlyphOffset(6, 3), fixedGlyphOffset(3, 3));
+    // From 442 on: blocks of 128 records of each font's size from 0x6A000, fonts 0 to 5 in order.
+    const std::uint32_t blocks[7] = {0x6A000,
+                                     0x6A000 + 128 * 58,
+                                     0x6A000 + 128 * (58 + 16),
+                                     0x6A000 + 128 * (58 + 16 + 42),
+                                     0x6A000 + 128 * (58 + 16 + 42 + 50),
+                                     0x71000,
+                                     0x6A000 + 128 * (58 + 16 + 42)};
+    const int records[7] = {58, 16, 42, 50, 58, 232, 50};
+    for (int font = 0; font <= 6; ++font) {
+        EXPECT_EQ(fixedGlyphOffset(font, 442), blocks[font]) << font;
+        EXPECT_EQ(fixedGlyphOffset(font, 569), blocks[font] + 127u * records[font]) << font;
+    }
+    EXPECT_EQ(GlyphAreaBytes, 0x71000u + 128 * 232);
+    // The extension area lies past the room of the largest proportional set.
+    EXPECT_GE(0x6A000u, proportionalGlyphOffset(5, ProportionalGlyphCapacity));
+    // The screen-font file holds the whole layout.
+    EXPECT_EQ(std::filesystem::file_size(dataDir() + "/QL_Editor.fnt"), GlyphTableBytes + 0x78400);
+}
+
+namespace {
+
+std::vector<std::uint8_t> screenFontBytes() {
+    std::ifstream in(dataDir() + "/QL_Editor.fnt", std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The fixed-width glyph numbers from 442 on that some character uses.
+std::vector<std::uint16_t> extensionGlyphs() {
+    std::vector<std::uint16_t> glyphs;
+    for (int g = FixedGlyphsInPlace; g < fixedGlyphCount(); ++g)
+        glyphs.push_back(static_cast<std::uint16_t>(g));
+    return glyphs;
+}
+
+} // namespace
+
+TEST(ScreenFontFile, ExtensionGlyphsAreReadFromTheirBlock) {
+    const std::vector<std::uint8_t> file = screenFontBytes();
+    ASSERT_EQ(file.size(), GlyphTableBytes + GlyphAreaBytes);
+    ScreenFonts fonts;
+    fonts.setScreenFontBytes(file);
+    const std::vector<std::uint16_t> glyphs = extensionGlyphs();
+    ASSERT_FALSE(glyphs.empty());
+    for (int font = 0; font <= 6; ++font) {
+        for (std::uint16_t g : glyphs) {
+            const GlyphBits bits = fonts.fixedGlyph(font, g);
+            ASSERT_TRUE(bits) << font << " " << g;
+            const FixedSetLayout& set = fixedSets[font];
+            EXPECT_EQ(bits.width, set.width);
+            EXPECT_EQ(bits.rows, set.height);
+            const std::size_t at = GlyphTableBytes + fixedGlyphOffset(font, g);
+            EXPECT_TRUE(std::equal(bits.bits, bits.bits + set.recordSize, file.begin() + at))
+                << font << " " << g;
+        }
+    }
+    // Numbers past the extension area are no glyph, even where the file has bytes for them.
+    EXPECT_FALSE(fonts.fixedGlyph(0, FixedGlyphLimit));
+    EXPECT_FALSE(fonts.fixedGlyph(0, 0xFFFE));
+    EXPECT_FALSE(fonts.fixedGlyph(5, NoScreenGlyph));
+    EXPECT_FALSE(fonts.proportionalGlyph(1, ProportionalGlyphCapacity));
+    EXPECT_TRUE(fonts.proportionalGlyph(1, 0));
+}
+
+TEST(ScreenFontFile, RecordsPastTheEndOfAShortFileAreNoGlyph) {
+    const std::vector<std::uint8_t> file = screenFontBytes();
+    ASSERT_EQ(file.size(), GlyphTableBytes + GlyphAreaBytes);
+    ScreenFonts fonts;
+    // A file of the older size ends with the last proportional glyph: nothing of the extension area.
+    fonts.setScreenFontBytes({file.begin(), file.begin() + GlyphTableBytes + 0x4E000 + 372 * 241});
+    EXPECT_TRUE(fonts.fixedGlyph(0, 441));
+    EXPECT_TRUE(fonts.fixedGlyph(5, 441));
+    EXPECT_FALSE(fonts.fixedGlyph(0, 442));
+    EXPECT_FALSE(fonts.fixedGlyph(5, 442));
+    // Cut inside font 5's record of glyph 444: 443 is whole, 444 is not.
+    const std::size_t cut = GlyphTableBytes + 0x71000 + 2 * 232 + 100;
+    fonts.setScreenFontBytes({file.begin(), file.begin() + static_cast<std::ptrdiff_t>(cut)});
+    EXPECT_TRUE(fonts.fixedGlyph(5, 443));
+    EXPECT_FALSE(fonts.fixedGlyph(5, 444));
+    EXPECT_TRUE(fonts.fixedGlyph(4, 569)); // the blocks before font 5's are all there
+    // One byte short of a record's end.
+    fonts.setScreenFontBytes({file.begin(), file.begin() + GlyphTableBytes + 0x6A000 + 58 - 1});
+    EXPECT_FALSE(fonts.fixedGlyph(0, 442));
+    EXPECT_TRUE(fonts.fixedGlyph(0, 441));
 }
 
 } // namespace etiqora::test

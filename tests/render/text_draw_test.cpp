@@ -1,9 +1,13 @@
 // Draw text on the rendered bitmap: extents, gaps, inverse, bold, multipliers, rotations, visibility,
 // the 508-dot limit, code pages, East Asian fonts, downloaded fonts and graphics output.
+#include <fstream>
+#include <iterator>
+
 #include "render/screen_font_layout.h"
 #include "render/screen_glyphs.h"
 #include "render_fixture.h"
 #include "text/arabic_shaping.h"
+#include "text/code_pages.h"
 
 namespace etiqora::test {
 
@@ -267,6 +271,79 @@ TEST_F(RenderTest, BarcodeDigitsCanSkipTheMarginsAndTheCodePage) {
     doc.setup.Language = 0;
     drawText(ctx, text(40, 60, 3, "\"12\""));
     EXPECT_EQ(label, digits);
+}
+
+namespace {
+
+std::string utf8(char16_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(RenderTest, GlyphsPastTheFixedOffsetsAreDrawnFromTheExtensionArea) {
+    std::ifstream in(dataDir() + "/QL_Editor.fnt", std::ios::binary);
+    const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
+    ASSERT_GT(fixedGlyphCount(), FixedGlyphsInPlace);
+    doc.setup.Language = codepage::Utf8;
+    doc.setup.LeftMargin = 0;
+    doc.setup.TopMargin = 0;
+    // Blocks of 128 records from 0x6A000 in the glyph area, fonts 0 to 5 in order.
+    const std::size_t blocks[6] = {0x6A000, 0x6BD00, 0x6C500, 0x6DA00, 0x6F300, 0x71000};
+    for (int glyph : {FixedGlyphsInPlace, fixedGlyphCount() - 1}) {
+        const char16_t c = fixedGlyphCharacter(glyph);
+        for (int font = 0; font <= 5; ++font) {
+            const FixedSetLayout& set = fixedSets[font];
+            const std::size_t at = GlyphTableBytes + blocks[font] + (glyph - 442) * set.recordSize;
+            ASSERT_LE(at + set.recordSize, file.size());
+            // The glyph's dots one dot right of and below the cell's corner (x, y - shift).
+            Bitmap expected(label.width(), label.height());
+            const int x = 20, y = 70, bytesPerRow = (set.width + 7) / 8;
+            int ink = 0;
+            for (int row = 0; row < set.height; ++row)
+                for (int col = 0; col < set.width; ++col)
+                    if (file[at + row * bytesPerRow + col / 8] & (0x80 >> (col % 8))) {
+                        expected.setPixel(x + 1 + col, y - set.shift + 1 + row, true);
+                        ++ink;
+                    }
+            EXPECT_GT(ink, 0) << "U+" << std::hex << int(c) << " font " << std::dec << font;
+            label.clear();
+            drawText(ctx, text(x, y, font, "\"" + utf8(c) + "\""));
+            EXPECT_EQ(label, expected) << "U+" << std::hex << int(c) << " font " << std::dec << font;
+        }
+    }
+}
+
+TEST_F(RenderTest, MacronLettersKeepTheirMacron) {
+    // a-macron of Baltic 775 (byte 0x83) and Windows-1257 (byte 0xE2) against a plain "a".
+    for (int font = 0; font <= 5; ++font) {
+        doc.setup.Language = codepage::Baltic775;
+        drawText(ctx, text(20, 70, font, "\"a\""));
+        const Bitmap plain = label;
+        label.clear();
+        drawText(ctx, text(20, 70, font, "\"\x83\""));
+        const Bitmap macron775 = label;
+        label.clear();
+        doc.setup.Language = codepage::WinBaltic1257;
+        drawText(ctx, text(20, 70, font, "\"\xE2\""));
+        EXPECT_NE(macron775, plain) << font;
+        EXPECT_EQ(label, macron775) << font;
+        // The macron is ink the plain letter does not have, above it.
+        EXPECT_LT(inkBox(label).top, inkBox(plain).top) << font;
+        label.clear();
+    }
 }
 
 TEST_F(RenderTest, ArabicIndicDigitsOfCodePage14) {

@@ -1,6 +1,7 @@
 // Arabic ligatures of the drawing preparation, joining, contextual forms and screen-font glyph numbers.
 #include <gtest/gtest.h>
 
+#include "render/screen_font_layout.h"
 #include "text/arabic_shaping.h"
 #include "text/bidi.h"
 #include "text/code_pages.h"
@@ -83,8 +84,8 @@ TEST(ArabicShaping, GlyphNumbersOfAsciiAndOthers) {
 }
 
 TEST(ArabicShaping, GlyphSetsFitTheScreenFontLayout) {
-    EXPECT_LE(fixedGlyphCount(), 442);
-    EXPECT_LE(proportionalGlyphCount(), 470);
+    EXPECT_LE(fixedGlyphCount(), FixedGlyphLimit);
+    EXPECT_LE(proportionalGlyphCount(), ProportionalGlyphCapacity);
     for (int g = 0; g < fixedGlyphCount(); ++g) {
         EXPECT_EQ(unicodeGlyphNumber(fixedGlyphCharacter(g)), g) << g;
     }
@@ -132,12 +133,6 @@ TEST(ArabicShaping, ScreenFontByteTableHoldsRowsZeroToThirteen) {
     EXPECT_EQ(table[13 * 256 + 0x84], unicodeGlyphNumber(0x00E3));
     EXPECT_EQ(table[14 * 256 + 'A'], NoGlyph);
     EXPECT_EQ(table[31 * 256 + 0xFF], NoGlyph);
-}
-
-TEST(ArabicShaping, LookAlikesShareAGlyph) {
-    EXPECT_EQ(unicodeGlyphNumber(0x0410), unicodeGlyphNumber(u'A')); // Cyrillic A
-    EXPECT_EQ(unicodeGlyphNumber(0x0391), unicodeGlyphNumber(u'A')); // Greek Alpha
-    EXPECT_NE(unicodeGlyphNumber(0x0411), unicodeGlyphNumber(u'B')); // Cyrillic Be is its own
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -97,7 +98,8 @@ struct FixedStyle {
 constexpr FixedStyle fixedStyles[6] = {{24, 16, 1}, {12, 8, 0},  {16, 11, 0},
                                        {20, 14, 1}, {24, 17, 1}, {48, 34, 1}};
 
-std::vector<std::uint8_t> fixedRecord(const std::vector<FT_Face>& faces, int font, char16_t c) {
+// The glyph record of c in a fixed-width font; `found` tells whether a source face holds c.
+std::vector<std::uint8_t> fixedRecord(const std::vector<FT_Face>& faces, int font, char16_t c, bool* found) {
     const FixedSetLayout& set = fixedSets[font];
     const FixedStyle& style = fixedStyles[font];
     Cell cell(set.width, set.height);
@@ -110,6 +112,7 @@ std::vector<std::uint8_t> fixedRecord(const std::vector<FT_Face>& faces, int fon
         const int hpx = static_cast<int>(std::lround(style.capHeight / 0.729));
         const int wpx = static_cast<int>(std::lround(set.width / 0.602));
         Rendered g = render(faces, c, wpx, hpx);
+        if (found) *found = g.found;
         if (g.found) {
             int x0 = (set.width - g.advance) / 2;
             if (g.width > set.width || g.left + g.width + x0 > set.width || g.left + x0 < 0)
@@ -154,6 +157,25 @@ bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     return static_cast<bool>(out);
 }
 
+// Characters that share another character's glyph must look exactly like it in the source faces;
+// reports every one that does not, in any font.
+void reportSharedGlyphs(const std::vector<FT_Face>& regular, const std::vector<FT_Face>& bold,
+                        const std::vector<std::uint8_t>& area) {
+    for (char32_t c = 0x7F; c < 0x3000; ++c) {
+        const std::uint16_t glyph = unicodeGlyphNumber(static_cast<char16_t>(c));
+        if (glyph == NoGlyph || (c >= 0x600 && c <= 0x6FF) || fixedGlyphCharacter(glyph) == c) continue;
+        for (int font = 0; font < 6; ++font) {
+            const auto& faces = fixedStyles[font].weight ? bold : regular;
+            const auto record = fixedRecord(faces, font, static_cast<char16_t>(c), nullptr);
+            const auto at = area.begin() + fixedGlyphOffset(font, glyph);
+            if (!std::equal(record.begin(), record.end(), at))
+                std::fprintf(stderr,
+                             "fontgen: U+%04X looks unlike U+%04X, whose glyph it shares, in font %d\n",
+                             static_cast<unsigned>(c), fixedGlyphCharacter(glyph), font);
+        }
+    }
+}
+
 bool buildScreenFont(FT_Library lib, const std::string& dir) {
     const std::string ttf = "/usr/share/fonts/truetype/";
     auto regular = openFaces(lib, {{ttf + "dejavu/DejaVuSansMono.ttf", 0},
@@ -182,13 +204,22 @@ bool buildScreenFont(FT_Library lib, const std::string& dir) {
         }
     }
 
-    std::vector<std::uint8_t> area(glyphAreaSize(fixedCount, propCount), 0);
+    if (fixedCount > FixedGlyphLimit || propCount > ProportionalGlyphCapacity) {
+        std::fprintf(stderr, "fontgen: %d fixed or %d proportional glyphs do not fit the layout\n",
+                     fixedCount, propCount);
+        return false;
+    }
+    std::vector<std::uint8_t> area(GlyphAreaBytes, 0);
     for (int font = 0; font < 6; ++font) {
         const auto& faces = fixedStyles[font].weight ? bold : regular;
-        for (int glyph = 0; glyph < fixedCount; ++glyph)
-            put(area, fixedGlyphOffset(font, glyph, fixedCount, propCount),
-                fixedRecord(faces, font, fixedGlyphCharacter(glyph)));
+        for (int glyph = 0; glyph < fixedCount; ++glyph) {
+            const char16_t c = fixedGlyphCharacter(glyph);
+            bool found = false;
+            put(area, fixedGlyphOffset(font, glyph), fixedRecord(faces, font, c, &found));
+            if (!found && c != 0x20) std::fprintf(stderr, "fontgen: no face holds U+%04X\n", c);
+        }
     }
+    reportSharedGlyphs(regular, bold, area);
     for (int font : {0, 1, 3, 5}) // fonts 2, 4 and 6 share these sets
         for (int glyph = 0; glyph < propCount; ++glyph)
             put(area, proportionalGlyphOffset(font, glyph),

@@ -187,34 +187,25 @@ for form in range(4):
 
 PRESENTATION = {cp: PROP_GLYPH[cp] for cp in PROPORTIONAL if cp >= 0xFB01}
 
-# Fixed-width set: space and ASCII, then the characters of the printer code pages below U+3000 in
-# priority order while they fit the 442 records of a fixed-width set. Letters that look exactly like a
-# Latin letter share its glyph; a character that does not fit falls back to its base letter.
-FIXED_CAPACITY = 442
-HOMOGLYPHS = {
-    # Greek capitals and omicron
+# Fixed-width sets: space and ASCII, then every other drawable character of the printer code pages below
+# U+3000 in priority order. The first 442 numbers are the records that fit between the sets of the font
+# file's layout; the numbers after them lie in the file's extension area (EXTENSION_CAPACITY more per
+# font). Only characters whose shapes are identical share a glyph: the key is drawn with the value's
+# (fontgen reports a pair that its source faces draw differently).
+FIXED_IN_PLACE = 442
+EXTENSION_CAPACITY = 128  # 442 + 128 numbers hold all 565 characters even unshared
+SAME_SHAPE = {
+    # Greek capitals and omicron that are Latin letters in shape
     0x391: 0x41, 0x392: 0x42, 0x395: 0x45, 0x396: 0x5A, 0x397: 0x48, 0x399: 0x49, 0x39A: 0x4B,
     0x39C: 0x4D, 0x39D: 0x4E, 0x39F: 0x4F, 0x3A1: 0x50, 0x3A4: 0x54, 0x3A5: 0x59, 0x3A7: 0x58, 0x3BF: 0x6F,
-    0x3AA: 0xCF,
-    # Cyrillic
+    # Cyrillic letters that are Latin letters in shape
     0x410: 0x41, 0x412: 0x42, 0x415: 0x45, 0x41A: 0x4B, 0x41C: 0x4D, 0x41D: 0x48, 0x41E: 0x4F,
     0x420: 0x50, 0x421: 0x43, 0x422: 0x54, 0x425: 0x58, 0x430: 0x61, 0x435: 0x65, 0x43E: 0x6F,
     0x440: 0x70, 0x441: 0x63, 0x443: 0x79, 0x445: 0x78, 0x405: 0x53, 0x406: 0x49, 0x408: 0x4A,
-    0x455: 0x73, 0x456: 0x69, 0x458: 0x6A, 0x401: 0xCB, 0x451: 0xEB, 0x407: 0xCF, 0x457: 0xEF,
-    0x2219: 0xB7, 0x110: 0xD0, 0x3BC: 0xB5, 0x2015: 0x2014,
-    # Near shapes, so that every code page fits one set: Greek lowercase, mixed single and double box
-    # lines drawn double.
-    0x3B9: 0x131, 0x3BD: 0x76, 0x3C1: 0x70, 0x3C5: 0x75, 0x3C7: 0x78,
-    0x2552: 0x2554, 0x2553: 0x2554, 0x2555: 0x2557, 0x2556: 0x2557, 0x2558: 0x255A, 0x2559: 0x255A,
-    0x255B: 0x255D, 0x255C: 0x255D, 0x255E: 0x2560, 0x255F: 0x2560, 0x2561: 0x2563, 0x2562: 0x2563,
-    0x2564: 0x2566, 0x2565: 0x2566, 0x2567: 0x2569, 0x2568: 0x2569, 0x256A: 0x256C, 0x256B: 0x256C,
-    0x384: 0xB4, 0x385: 0xA8,
+    0x455: 0x73, 0x456: 0x69, 0x458: 0x6A, 0x401: 0xCB, 0x407: 0xCF, 0x457: 0xEF,
+    # D WITH STROKE and ETH, MICRO SIGN and mu
+    0x110: 0xD0, 0x3BC: 0xB5,
 }
-# Characters drawn with the glyph of their base letter (their accent is lost on screen only).
-BASE_FALLBACK = set(range(0x386, 0x391)) | set(range(0x3AA, 0x3B1)) | set(range(0x3CA, 0x3CF)) | {
-    0x122, 0x123, 0x136, 0x137, 0x13B, 0x13C, 0x145, 0x146, 0x156, 0x157, 0x162, 0x163,  # cedillas
-    0x100, 0x101, 0x112, 0x113, 0x12A, 0x12B, 0x14C, 0x14D, 0x16A, 0x16B,  # macrons
-    0x116, 0x117, 0x12E, 0x12F, 0x403, 0x453, 0x40C, 0x45C, 0x40E, 0x45E}
 
 
 def block_priority(cp):
@@ -240,24 +231,12 @@ for table in TABLES:
                 and unicodedata.category(chr(u)) != "Cf":
             WANTED.add(u)
 FIXED = [0x20 + i for i in range(95)]
-for u in sorted(WANTED - set(HOMOGLYPHS) - BASE_FALLBACK - {0xA0}, key=lambda u: (block_priority(u), u)):
-    if len(FIXED) < FIXED_CAPACITY:
-        FIXED.append(u)
+FIXED.extend(sorted(WANTED - set(SAME_SHAPE) - {0xA0}, key=lambda u: (block_priority(u), u)))
+assert len(FIXED) <= FIXED_IN_PLACE + EXTENSION_CAPACITY, len(FIXED)
 FIXED_GLYPH = {cp: g for g, cp in enumerate(FIXED)}
-UNICODE_GLYPH = {}
-for cp in range(0x20, 0x3000):
-    if cp in FIXED_GLYPH:
-        UNICODE_GLYPH[cp] = FIXED_GLYPH[cp]
-    elif cp in HOMOGLYPHS and HOMOGLYPHS[cp] in FIXED_GLYPH:
-        UNICODE_GLYPH[cp] = FIXED_GLYPH[HOMOGLYPHS[cp]]
-    elif cp in HOMOGLYPHS and HOMOGLYPHS.get(HOMOGLYPHS[cp]) in FIXED_GLYPH:
-        UNICODE_GLYPH[cp] = FIXED_GLYPH[HOMOGLYPHS[HOMOGLYPHS[cp]]]
-    elif cp in WANTED:
-        base = unicodedata.normalize("NFD", chr(cp))[0]
-        base = HOMOGLYPHS.get(ord(base), ord(base))
-        base = HOMOGLYPHS.get(base, base)
-        if base in FIXED_GLYPH:
-            UNICODE_GLYPH[cp] = FIXED_GLYPH[base]
+UNICODE_GLYPH = {cp: FIXED_GLYPH[cp] for cp in FIXED if cp >= 0x7F}
+for cp, same in SAME_SHAPE.items():
+    UNICODE_GLYPH[cp] = FIXED_GLYPH[same]
 UNICODE_GLYPH[0xA0] = 0  # no-break space draws as a space
 DROPPED = sorted(u for u in WANTED if u not in UNICODE_GLYPH)
 
@@ -347,6 +326,7 @@ def gen_unicode():
 
 gen_code_pages()
 gen_unicode()
-print("fixed glyphs %d of %d, proportional %d of %d" % (len(FIXED), FIXED_CAPACITY, len(PROPORTIONAL),
-                                                      PROPORTIONAL_CAPACITY))
+print("fixed glyphs %d (%d in place, %d in the extension area of %d), proportional %d of %d"
+      % (len(FIXED), min(len(FIXED), FIXED_IN_PLACE), max(0, len(FIXED) - FIXED_IN_PLACE), EXTENSION_CAPACITY,
+         len(PROPORTIONAL), PROPORTIONAL_CAPACITY))
 print("code-page characters without a glyph:", " ".join("%04X" % u for u in DROPPED))

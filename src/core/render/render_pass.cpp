@@ -6,6 +6,7 @@
 #include "render/text_draw.h"
 #include "render/truetype/truetype_figure.h"
 #include "render/zint/zint_figures.h"
+#include "symbols/linear/barcode_figure.h"
 #include "symbols/pdf417/pdf417_figure.h"
 #include "symbols/qrcode/qr_draw.h"
 
@@ -28,9 +29,7 @@ int renderLabel(RenderContext& ctx) {
             break;
         case FigureKind::Barcode:
             ctx.graphicsOutput = nullptr;
-            // Linear barcodes: drawBarcodeFigure(figure, ctx, hooks), whose resident-font texts go to
-            // drawText with expand = false, marginsIncluded = true and, for EAN/UPC digit cells,
-            // codePage = 0.
+            drawBarcodeFigure(figure, ctx);
             break;
         case FigureKind::Bar:
             drawBarFigure(figure, ctx);

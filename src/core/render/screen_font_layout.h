@@ -39,23 +39,38 @@ inline constexpr ProportionalSetLayout proportionalSets[ScreenFontCount] = {
     {0x3A000, 61, 24, 20, 3, -6},
 };
 
-// The fixed offsets leave room for this many glyphs per fixed-width set. Glyphs from this number on
-// lie in an extension area after the last proportional set: one block per distinct fixed set (fonts
-// 0 to 5, font 6 shares font 3's), each holding the glyphs past this limit, in font order.
+// The fixed offsets leave room for this many glyphs per fixed-width set (font 4's set ends where font
+// 5's begins). Glyph numbers from here on lie in the extension area.
 inline constexpr int FixedGlyphsInPlace = 442;
+// Room of each proportional set: the smallest gap between two of them (set 3 before set 4's).
+inline constexpr int ProportionalGlyphCapacity = 470;
+// The extension area starts at the first 4 KiB boundary after the room of the last proportional set
+// (0x4E000 + 470 x 241 = 0x69A76). It holds one block per distinct fixed set, fonts 0 to 5 in order
+// (font 6 shares font 3's), each of ExtensionGlyphsPerFont records of the font's record size, for
+// glyph numbers 442 .. 442 + ExtensionGlyphsPerFont - 1.
+inline constexpr std::uint32_t ExtensionAreaOffset = 0x6A000;
+inline constexpr int ExtensionGlyphsPerFont = 128;
+inline constexpr int FixedGlyphLimit = FixedGlyphsInPlace + ExtensionGlyphsPerFont;
 
-// Offset in the glyph area of glyph `glyph` of fixed set `font`, given the number of fixed-width and
-// proportional glyphs the font file holds.
-constexpr std::uint32_t fixedGlyphOffset(int font, int glyph, int fixedCount, int proportionalCount) {
+// Offset in the glyph area of font `font`'s block in the extension area.
+constexpr std::uint32_t extensionBlockOffset(int font) {
     if (font == 6) font = 3;
+    std::uint32_t at = ExtensionAreaOffset;
+    for (int f = 0; f < font; ++f)
+        at += static_cast<std::uint32_t>(ExtensionGlyphsPerFont) * fixedSets[f].recordSize;
+    return at;
+}
+
+// Size of the whole glyph area: it ends with font 5's extension block.
+inline constexpr std::uint32_t GlyphAreaBytes =
+    extensionBlockOffset(5) + static_cast<std::uint32_t>(ExtensionGlyphsPerFont) * fixedSets[5].recordSize;
+
+// Offset in the glyph area of glyph `glyph` (below FixedGlyphLimit) of the fixed set of font 0..6.
+constexpr std::uint32_t fixedGlyphOffset(int font, int glyph) {
     const FixedSetLayout& set = fixedSets[font];
     if (glyph < FixedGlyphsInPlace) return set.offset + static_cast<std::uint32_t>(glyph) * set.recordSize;
-    std::uint32_t at = proportionalSets[5].offset +
-                       static_cast<std::uint32_t>(proportionalCount) * proportionalSets[5].recordSize;
-    const int extra = fixedCount > FixedGlyphsInPlace ? fixedCount - FixedGlyphsInPlace : 0;
-    for (int f = 0; f < font; ++f)
-        at += static_cast<std::uint32_t>(extra) * fixedSets[f].recordSize;
-    return at + static_cast<std::uint32_t>(glyph - FixedGlyphsInPlace) * set.recordSize;
+    return extensionBlockOffset(font) +
+           static_cast<std::uint32_t>(glyph - FixedGlyphsInPlace) * set.recordSize;
 }
 
 constexpr std::uint32_t proportionalGlyphOffset(int font, int glyph) {
@@ -63,15 +78,12 @@ constexpr std::uint32_t proportionalGlyphOffset(int font, int glyph) {
            static_cast<std::uint32_t>(glyph) * proportionalSets[font].recordSize;
 }
 
-// Size of the glyph area that holds every glyph.
-constexpr std::uint32_t glyphAreaSize(int fixedCount, int proportionalCount) {
-    std::uint32_t at = proportionalSets[5].offset +
-                       static_cast<std::uint32_t>(proportionalCount) * proportionalSets[5].recordSize;
-    const int extra = fixedCount > FixedGlyphsInPlace ? fixedCount - FixedGlyphsInPlace : 0;
-    for (int f = 0; f < 6; ++f)
-        at += static_cast<std::uint32_t>(extra) * fixedSets[f].recordSize;
-    return at;
-}
+// The sets of the layout do not overlap.
+static_assert(fixedGlyphOffset(4, FixedGlyphsInPlace - 1) + fixedSets[4].recordSize <= fixedSets[5].offset);
+static_assert(fixedGlyphOffset(5, FixedGlyphsInPlace - 1) + fixedSets[5].recordSize <=
+              proportionalSets[1].offset);
+static_assert(proportionalGlyphOffset(3, ProportionalGlyphCapacity) <= proportionalSets[0].offset);
+static_assert(proportionalGlyphOffset(5, ProportionalGlyphCapacity) <= ExtensionAreaOffset);
 
 // East Asian screen-font files.
 inline constexpr std::size_t EastAsianMagicSize = 16;

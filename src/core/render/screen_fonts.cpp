@@ -9,7 +9,6 @@
 
 #include "render/screen_font_layout.h"
 #include "render/screen_glyphs.h"
-#include "text/arabic_shaping.h"
 
 namespace etiqora {
 
@@ -180,15 +179,16 @@ std::uint16_t ScreenFonts::tableGlyph(int row, std::uint8_t byte) const {
 }
 
 GlyphBits ScreenFonts::fixedGlyph(int font, std::uint16_t glyph) const {
-    if (font < 0 || font >= ScreenFontCount || glyph == NoScreenGlyph) return {};
+    // Numbers past the extension area, and records the file is too short to hold, are no glyph.
+    if (font < 0 || font >= ScreenFontCount || glyph >= FixedGlyphLimit) return {};
     const FixedSetLayout& set = fixedSets[font];
-    const std::size_t at = fixedGlyphOffset(font, glyph, fixedGlyphCount(), proportionalGlyphCount());
-    if (at + set.recordSize > glyphArea_.size()) return {};
+    const std::size_t at = fixedGlyphOffset(font, glyph);
+    if (at + static_cast<std::size_t>(set.recordSize) > glyphArea_.size()) return {};
     return {glyphArea_.data() + at, set.width, set.height, (set.width + 7) / 8};
 }
 
 GlyphBits ScreenFonts::proportionalGlyph(int font, std::uint16_t glyph) const {
-    if (font < 0 || font >= ScreenFontCount || glyph == NoScreenGlyph) return {};
+    if (font < 0 || font >= ScreenFontCount || glyph >= ProportionalGlyphCapacity) return {};
     const ProportionalSetLayout& set = proportionalSets[font];
     const std::size_t at = proportionalGlyphOffset(font, glyph);
     if (at + set.recordSize > glyphArea_.size()) return {};

@@ -36,9 +36,10 @@ int arabicFormIndex(char16_t previous, char16_t next);
 // Glyph numbers of the screen font ("QL_Editor.fnt"). Two kinds of glyph set share the numbering:
 //  - the fixed-width sets: space is 0, printable ASCII c is c - 32, and the other characters of the
 //    printer code pages below U+3000 follow (fixedGlyphCharacter(g) is the character glyph g shows).
-//    There are at most 442 of them, the records that fit between the sets of the font file's layout;
-//    to stay within that, letters that look exactly like a Latin letter (Cyrillic and Greek capitals...)
-//    share its glyph, and a few accented Greek, Latvian and macron letters show their base letter.
+//    Every drawable character of code pages 0..15 has a glyph of its own; only characters of identical
+//    shape share one (Latin A, Cyrillic A and Greek Alpha...). Numbers 0..441 are the records between
+//    the sets of the font file's layout, numbers from 442 on (at most 128 more) lie in its extension
+//    area (render/screen_font_layout.h).
 //  - the proportional (Arabic) sets, used for U+0600..U+06FF and U+FB50..U+FEFF: numbers 0 ..
 //    proportionalGlyphCount() - 1 (at most 470), one per Arabic shape: every contextual presentation form
 //    of the Arabic letters, the nominal shape of Arabic characters without forms (digits, punctuation),

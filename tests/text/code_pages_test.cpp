@@ -115,7 +115,8 @@ TEST(CodePages, PrinterRowsOfCodes1And3AreWhole) {
                                 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x2584, 0x2580,
                                 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567};
     for (int i = 0; i < 64; ++i) {
-        EXPECT_EQ(byteToUnicode(codepage::Bulgarian856, static_cast<std::uint8_t>(0x80 + i)), 0x0410 + i) << i;
+        EXPECT_EQ(byteToUnicode(codepage::Bulgarian856, static_cast<std::uint8_t>(0x80 + i)), 0x0410 + i)
+            << i;
     }
     for (int i = 0; i < 32; ++i) {
         EXPECT_EQ(byteToUnicode(codepage::Bulgarian856, static_cast<std::uint8_t>(0xC0 + i)), code1[i]) << i;

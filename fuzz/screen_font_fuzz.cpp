@@ -12,7 +12,10 @@ using namespace etiqora;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 12) return 0;
     const std::uint8_t* p = data;
-    const int font = p[0] % 10, rotation = p[1] % 4, xMul = p[2] % 40 - 2, yMul = p[3] % 40 - 2, style = p[4];
+    // Multipliers come unchecked from label files: mostly small, sometimes up to the 16-bit limit.
+    const auto multiplier = [](std::uint8_t b) { return b < 200 ? b % 40 - 2 : (b - 200) * 590; };
+    const int font = p[0] % 10, rotation = p[1] % 4, xMul = multiplier(p[2]), yMul = multiplier(p[3]);
+    const int style = p[4];
     static const int pages[] = {0, 1, 3, 7, 11, 12, 14, 15, 98, 99, 42};
     const int codePage = pages[p[5] % 11];
     const int eastAsian = p[6] % 5;

@@ -96,3 +96,30 @@ TEST_F(RenderTest, SymbolsThatCannotBeEncodedLeaveACrossBesideTheDots) {
 }
 
 } // namespace etiqora::test
+
+namespace etiqora::test {
+
+// Multipliers come from label files unchecked; 42 variable fields of 64 characters each at the
+// horizontal multiplier 32767 sum to about 3e9 dots, past the range of int.
+TEST_F(RenderTest, HugeExtentsSaturateInsteadOfWrapping) {
+    doc.setup.Width = 300;
+    doc.setup.Length = 120;
+    VariableSlot& v = doc.variables.variables[0];
+    v.length = 64;
+    v.setValue(std::string(64, 'W'));
+    std::string data;
+    for (int i = 0; i < 42; ++i)
+        data += "V00";
+    for (int rotation : {0, 2}) {
+        doc.figures = FigureList();
+        Figure fig = textFigure(10, 60, 5, data);
+        fig.payload.set(text_fields::xMul, std::int16_t{32767});
+        fig.payload.set(text_fields::rotation, static_cast<std::int16_t>(rotation));
+        doc.figures.AppendFigure(fig);
+        renderLabel(ctx);
+        EXPECT_EQ(doc.figures.head()->payload.get(text_fields::extent), 32767) << "rotation " << rotation;
+        EXPECT_EQ(label.countBlack(), 0); // every cell is over the 508-dot limit
+    }
+}
+
+} // namespace etiqora::test

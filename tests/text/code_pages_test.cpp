@@ -103,6 +103,27 @@ TEST(CodePages, DuplicateCharactersOfCode1EncodeToTheirFirstByte) {
     EXPECT_EQ(unicodeToBytes(codepage::Bulgarian856, u"\u2557"), "\xC7");
 }
 
+// The printer's own rows: code 1 holds Cyrillic at 0x80..0xBF and box drawing at 0xC0..0xDF, code 3 box
+// drawing and three signs at 0x80..0x9F.
+TEST(CodePages, PrinterRowsOfCodes1And3AreWhole) {
+    const char16_t code1[32] = {0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x2563, 0x2557,
+                                0x255D, 0x2518, 0x250C, 0x2556, 0x2560, 0x2550, 0x256C, 0x2510,
+                                0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2116, 0x00A7, 0x2557,
+                                0x255D, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580};
+    const char16_t code3[32] = {0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2518, 0x250C, 0x2588,
+                                0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,
+                                0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x2584, 0x2580,
+                                0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567};
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_EQ(byteToUnicode(codepage::Bulgarian856, static_cast<std::uint8_t>(0x80 + i)), 0x0410 + i)
+            << i;
+    }
+    for (int i = 0; i < 32; ++i) {
+        EXPECT_EQ(byteToUnicode(codepage::Bulgarian856, static_cast<std::uint8_t>(0xC0 + i)), code1[i]) << i;
+        EXPECT_EQ(byteToUnicode(codepage::Latin2912, static_cast<std::uint8_t>(0x80 + i)), code3[i]) << i;
+    }
+}
+
 TEST(CodePages, MissingCharactersBecomeQuestionMarks) {
     EXPECT_EQ(unicodeToBytes(codepage::Russian866, u"\u0416x\u00E9\u4E2D"), "\x86x??");
     EXPECT_EQ(unicodeToBytesLength(codepage::Russian866, u"\u0416x\u00E9\u4E2D"), 4u);

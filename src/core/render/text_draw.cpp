@@ -5,6 +5,7 @@
 #include <bit>
 #include <cctype>
 #include <cstdio>
+#include <limits>
 
 #include "render/screen_font_layout.h"
 #include "render/screen_fonts.h"
@@ -115,7 +116,7 @@ private:
     Glyph choose(char16_t c, char16_t previous, char16_t next, bool unicode) const;
     Glyph screenGlyph(int font, char16_t c, char16_t previous, char16_t next, bool unicode) const;
     Glyph eastAsianGlyph(std::uint16_t code) const;
-    void drawCell(const Glyph& glyph, int penX, int penY);
+    void drawCell(const Glyph& glyph, std::int64_t penX, std::int64_t penY);
     bool visible(int x, int y, int rows) const;
 
     RenderContext& ctx_;
@@ -265,10 +266,14 @@ bool TextDrawer::visible(int x, int y, int rows) const {
     }
 }
 
-void TextDrawer::drawCell(const Glyph& glyph, int penX, int penY) {
+void TextDrawer::drawCell(const Glyph& glyph, std::int64_t pen64X, std::int64_t pen64Y) {
     const GlyphBits& b = glyph.bits;
     const int w = b.width, g = b.rows;
     if (w * h_ > MaxCellDots || g * v_ > MaxCellDots) return;
+    // Cells are at most a few thousand dots in size, so a pen this far out never touches the label.
+    constexpr std::int64_t FarOut = std::int64_t{1} << 24;
+    if (pen64X < -FarOut || pen64X > FarOut || pen64Y < -FarOut || pen64Y > FarOut) return;
+    const int penX = static_cast<int>(pen64X), penY = static_cast<int>(pen64Y);
 
     // The unmagnified cell: one blank dot around the glyph (a downloaded glyph has no bottom row). On the
     // label a proportional glyph loses the left column and the top row, so joined letters touch; the
@@ -483,8 +488,9 @@ TextResult TextDrawer::run() {
                                  : fixedSets[font_].height;
     if (!visible(x, y, rows)) return result;
 
-    // 7. Lay the characters out.
-    int extent = 0;
+    // 7. Lay the characters out. Multipliers read from a file may be large, so the pen and the sum of the
+    // advances are kept in 64 bits and the extent saturates.
+    std::int64_t penX = x, penY = y, extent = 0;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const char16_t previous = i > 0 ? codes[i - 1] : 0;
         const char16_t next = i + 1 < codes.size() ? codes[i + 1] : 0;
@@ -492,25 +498,25 @@ TextResult TextDrawer::run() {
         if (!glyph.bits && !(glyph.source == Source::Downloaded && glyph.advanceDots > 0 && downloaded_))
             continue;
         const int gap = glyph.source == Source::Proportional ? 0 : gap_;
-        const int advance = h_ * (glyph.advanceDots + 2 * gap);
-        if (glyph.bits) drawCell(glyph, x, y);
+        const std::int64_t advance = std::int64_t{h_} * (glyph.advanceDots + 2 * gap);
+        if (glyph.bits) drawCell(glyph, penX, penY);
         switch (rotation_) {
         case 0:
-            x += advance;
+            penX += advance;
             break;
         case 1:
-            y += advance;
+            penY += advance;
             break;
         case 2:
-            x -= advance;
+            penX -= advance;
             break;
         default:
-            y -= advance;
+            penY -= advance;
             break;
         }
         extent += advance;
     }
-    result.extent = extent;
+    result.extent = static_cast<int>(std::min<std::int64_t>(extent, std::numeric_limits<int>::max()));
     return result;
 }
 

@@ -130,7 +130,8 @@ LabelDocument busyLabel() {
         Figure fig;
         fig.kind = FigureKind::QrCode;
         fig.payload = templates.payload(FigureKind::QrCode);
-        fig.data = i == 0 ? "\"https://example.com/item/0042\"" : "\"LOT 0042 BEST BEFORE 2026-12-31 NET 500G\"";
+        fig.data =
+            i == 0 ? "\"https://example.com/item/0042\"" : "\"LOT 0042 BEST BEFORE 2026-12-31 NET 500G\"";
         add(fig);
     }
     {
@@ -238,7 +239,7 @@ void BM_RenderBusyLabel(benchmark::State& state) {
     if (drawn != doc.figures.CountFigures() || !ctx.errorCrosses.empty() || label.countBlack() == 0) {
         const std::string why = "the busy label does not draw cleanly: " + std::to_string(drawn) + " of " +
                                 std::to_string(doc.figures.CountFigures()) + " figures drawn, " +
-                                std::to_string(ctx.errorCrosses.size()) + " error crosses" + (ctx.errorCrosses.empty() ? std::string() : " at " + std::to_string(ctx.errorCrosses[0].left) + "," + std::to_string(ctx.errorCrosses[0].top));
+                                std::to_string(ctx.errorCrosses.size()) + " error crosses";
         state.SkipWithError(why.c_str());
         return;
     }

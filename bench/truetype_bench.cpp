@@ -1,4 +1,5 @@
-// Speed of a line of TrueType text: fonts opened once, each draw setting the size and rendering glyphs.
+// Speed of a line of TrueType text: fonts opened once, glyphs rendered by the first draw and taken from the
+// fonts' glyph cache afterwards, or (without a cache) rendered by FreeType on every draw.
 #include <benchmark/benchmark.h>
 
 #include "raster/bitmap.h"
@@ -8,8 +9,9 @@ using namespace etiqora;
 
 namespace {
 
-void BM_TrueTypeLine(benchmark::State& state) {
+void drawLine(benchmark::State& state, bool cached) {
     TrueTypeFonts fonts(std::filesystem::path(ETIQORA_SOURCE_DATA_DIR) / "fonts");
+    if (!cached) fonts.setGlyphCacheLimit(0);
     Bitmap label(832, 1200);
     TrueTypeTextParams p;
     p.x = 20;
@@ -23,6 +25,13 @@ void BM_TrueTypeLine(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(text.size()));
 }
 
+void BM_TrueTypeLine(benchmark::State& state) {
+    drawLine(state, true);
+}
+void BM_TrueTypeLineUncached(benchmark::State& state) {
+    drawLine(state, false);
+}
+
 } // namespace
 
 // Family, rotation, pixel size.
@@ -32,3 +41,4 @@ BENCHMARK(BM_TrueTypeLine)
     ->Args({3, 1, 40})
     ->Args({0, 0, 40})
     ->Args({4, 2, 80});
+BENCHMARK(BM_TrueTypeLineUncached)->Args({2, 0, 24})->Args({2, 0, 40})->Args({3, 1, 40});

@@ -1,9 +1,10 @@
-// Font table of the TrueType families and the FreeType face cache.
+// Font table of the TrueType families, the FreeType face cache and the rendered-glyph cache.
 #include "render/truetype/truetype_fonts.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -78,6 +79,49 @@ std::optional<TrueTypeFonts::Face> TrueTypeFonts::face(int family, int fontStyle
     }
     if (!it->second) return std::nullopt;
     return Face{it->second->face, file->oblique};
+}
+
+const Bitmap& TrueTypeGlyph::rotated(int quarterTurns, std::size_t& addedBytes) {
+    addedBytes = 0;
+    if (quarterTurns == 0) return bitmap;
+    std::optional<Bitmap>& slot = turned[static_cast<std::size_t>(quarterTurns - 1)];
+    if (!slot) {
+        slot = bitmap.rotated(quarterTurns);
+        addedBytes = static_cast<std::size_t>(slot->wordsPerRow()) *
+                     static_cast<std::size_t>(slot->height()) * sizeof(Bitmap::Word);
+    }
+    return *slot;
+}
+
+TrueTypeStrike& TrueTypeFonts::strike(FT_FaceRec_* face, int width, int height, bool oblique) {
+    std::unique_ptr<TrueTypeStrike>& s = strikes_[StrikeKey{face, width, height, oblique}];
+    if (!s) s = std::make_unique<TrueTypeStrike>();
+    s->lastUse = ++useClock_;
+    return *s;
+}
+
+void TrueTypeFonts::trimGlyphCache(TrueTypeStrike& current) {
+    while (glyphBytes_ > glyphLimit_) {
+        auto oldest = strikes_.end();
+        for (auto it = strikes_.begin(); it != strikes_.end(); ++it)
+            if (it->second.get() != &current &&
+                (oldest == strikes_.end() || it->second->lastUse < oldest->second->lastUse))
+                oldest = it;
+        if (oldest == strikes_.end()) break;
+        glyphBytes_ -= oldest->second->bytes;
+        strikes_.erase(oldest);
+    }
+    if (glyphBytes_ > glyphLimit_) {
+        glyphBytes_ -= current.bytes;
+        current.glyphs.clear();
+        current.kerning.clear();
+        current.bytes = 0;
+    }
+}
+
+void TrueTypeFonts::addGlyphBytes(TrueTypeStrike& current, std::size_t bytes) {
+    current.bytes += bytes;
+    glyphBytes_ += bytes;
 }
 
 } // namespace etiqora

@@ -1,10 +1,12 @@
-// TrueType text drawing: baseline from the digit zero, kerning, rotation, spacing and print modes.
+// TrueType text drawing: baseline from the digit zero, kerning, rotation, spacing and print modes, with
+// glyphs and kerning taken from the fonts' cache once rendered.
 #include "render/truetype/truetype_text.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -41,6 +43,82 @@ Bitmap glyphBitmap(const FT_Bitmap& b) {
     return glyph;
 }
 
+std::size_t bitmapBytes(const Bitmap& b) {
+    return static_cast<std::size_t>(b.wordsPerRow()) * static_cast<std::size_t>(b.height()) *
+           sizeof(Bitmap::Word);
+}
+
+// What a cache entry costs beside its bitmaps: the hash node and the glyph record, roughly.
+constexpr std::size_t glyphEntryBytes = sizeof(TrueTypeGlyph) + 32;
+constexpr std::size_t kerningEntryBytes = 32;
+
+// The glyphs of one draw. FreeType is only asked (and the face only set to the pixel size, which the face
+// shares with every other size drawn from it) for what the strike does not hold yet.
+class GlyphSource {
+public:
+    GlyphSource(TrueTypeFonts& fonts, FT_Face face, bool oblique, int width, int height)
+        : fonts_(fonts), strike_(fonts.strike(face, width, height, oblique)), face_(face), oblique_(oblique),
+          width_(width), height_(height) {}
+
+    // The character's glyph turned by `rotation` quarter turns; null when the face cannot take the pixel
+    // size. Valid until the next call.
+    const TrueTypeGlyph* glyph(char32_t code, int rotation, const Bitmap*& turned) {
+        fonts_.trimGlyphCache(strike_);
+        auto it = strike_.glyphs.find(code);
+        if (it == strike_.glyphs.end()) {
+            if (!setSize()) return nullptr;
+            TrueTypeGlyph g;
+            FT_UInt index = 0;
+            if (loadGlyph(face_, code, oblique_, index)) {
+                const FT_GlyphSlot slot = face_->glyph;
+                g.loaded = true;
+                g.index = index;
+                g.left = slot->bitmap_left;
+                g.top = slot->bitmap_top;
+                g.advance = static_cast<int>(slot->advance.x >> 6);
+                g.bitmap = glyphBitmap(slot->bitmap);
+            }
+            const std::size_t bytes = glyphEntryBytes + bitmapBytes(g.bitmap);
+            it = strike_.glyphs.emplace(code, std::move(g)).first;
+            fonts_.addGlyphBytes(strike_, bytes);
+        }
+        std::size_t added = 0;
+        turned = &it->second.rotated(rotation, added);
+        fonts_.addGlyphBytes(strike_, added);
+        return &it->second;
+    }
+
+    // Kerning between two glyphs in whole dots (0 when FreeType gives none).
+    int kerning(FT_UInt left, FT_UInt right) {
+        const std::uint64_t key = (std::uint64_t{left} << 32) | right;
+        auto it = strike_.kerning.find(key);
+        if (it != strike_.kerning.end()) return it->second;
+        if (!setSize()) return 0;
+        int k = 0;
+        FT_Vector delta{0, 0};
+        if (FT_Get_Kerning(face_, left, right, FT_KERNING_DEFAULT, &delta) == 0)
+            k = static_cast<int>(delta.x >> 6);
+        strike_.kerning.emplace(key, k);
+        fonts_.addGlyphBytes(strike_, kerningEntryBytes);
+        return k;
+    }
+
+private:
+    bool setSize() {
+        if (!sized_)
+            sized_ =
+                FT_Set_Pixel_Sizes(face_, static_cast<FT_UInt>(width_), static_cast<FT_UInt>(height_)) == 0;
+        return sized_;
+    }
+
+    TrueTypeFonts& fonts_;
+    TrueTypeStrike& strike_;
+    FT_Face face_;
+    bool oblique_;
+    int width_, height_;
+    bool sized_ = false;
+};
+
 std::vector<char32_t> codePoints(std::u16string_view text) {
     std::vector<char32_t> out;
     out.reserve(text.size());
@@ -67,32 +145,26 @@ int drawTrueTypeText(Bitmap& label, TrueTypeFonts& fonts, const TrueTypeTextPara
     if (chars.empty()) return 0;
     auto selected = fonts.face(p.family, p.style >> 2);
     if (!selected) return 0;
-    FT_Face face = selected->face;
-    if (FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(p.width), static_cast<FT_UInt>(p.height)) != 0)
-        return 0;
+    const int rotation = p.rotation & 3;
+    GlyphSource glyphs(fonts, selected->face, selected->oblique, p.width, p.height);
 
     // The top of the digit zero touches the anchor line: its top bearing is the baseline's depth.
-    FT_UInt index = 0;
-    if (!loadGlyph(face, U'0', selected->oblique, index)) return 0;
-    const int baseline = face->glyph->bitmap_top;
+    const Bitmap* turned = nullptr;
+    const TrueTypeGlyph* zero = glyphs.glyph(U'0', 0, turned);
+    if (!zero || !zero->loaded) return 0;
+    const int baseline = zero->top;
 
     const RasterOp op = printOps[printMode];
-    const int rotation = p.rotation & 3;
-    const bool kerning = FT_HAS_KERNING(face);
+    const bool kerning = FT_HAS_KERNING(selected->face);
     int penX = p.x, penY = p.y, extent = 0;
     FT_UInt previous = 0;
     for (std::size_t i = 0; i < chars.size(); ++i) {
-        if (!loadGlyph(face, chars[i], selected->oblique, index)) break;
-        const FT_GlyphSlot slot = face->glyph;
-        int k = 0;
-        if (kerning && previous) {
-            FT_Vector delta{0, 0};
-            if (FT_Get_Kerning(face, previous, index, FT_KERNING_DEFAULT, &delta) == 0)
-                k = static_cast<int>(delta.x >> 6);
-        }
-        previous = index;
-        const int left = slot->bitmap_left, top = slot->bitmap_top;
-        const int rows = static_cast<int>(slot->bitmap.rows), bitsWide = 8 * std::abs(slot->bitmap.pitch);
+        const TrueTypeGlyph* g = glyphs.glyph(chars[i], rotation, turned);
+        if (!g || !g->loaded) break;
+        const int k = kerning && previous ? glyphs.kerning(previous, g->index) : 0;
+        previous = g->index;
+        const int left = g->left, top = g->top;
+        const int rows = g->bitmap.height(), bitsWide = g->bitmap.width();
         if (rows > 0 && bitsWide > 0) {
             // Where the glyph's bitmap lands once turned: the unrotated glyph sits at (L + K, baseline - T)
             // from the pen; the other rotations turn that offset with the bitmap.
@@ -112,9 +184,9 @@ int drawTrueTypeText(Bitmap& label, TrueTypeFonts& fonts, const TrueTypeTextPara
                 gx = penX + down, gy = penY - left - k - bitsWide;
                 break;
             }
-            label.blit(glyphBitmap(slot->bitmap).rotated(rotation), gx, gy, op);
+            label.blit(*turned, gx, gy, op);
         }
-        int advance = k + static_cast<int>(slot->advance.x >> 6);
+        int advance = k + g->advance;
         if (i + 1 < chars.size()) advance += p.width * p.spacing / 100;
         extent += advance;
         switch (rotation) {

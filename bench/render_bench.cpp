@@ -73,60 +73,69 @@ LabelDocument busyLabel() {
     auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
     auto u16 = [](int v) { return static_cast<std::uint16_t>(v); };
 
+    // Resident-font texts: ten rows of four in fonts 1-4, some twice as wide.
     for (int i = 0; i < 40; ++i) {
         namespace f = text_fields;
         Figure fig;
         fig.kind = FigureKind::Text;
-        fig.payload.set(f::x, i16(20 + (i % 4) * 200));
-        fig.payload.set(f::y, i16(20 + (i / 4) * 28));
-        fig.payload.set(f::xMul, i16(1 + i % 2));
+        const int font = 1 + i % 4;
+        fig.payload.set(f::x, i16(20 + (i % 4) * 205));
+        fig.payload.set(f::y, i16(10 + (i / 4) * 29));
+        fig.payload.set(f::xMul, i16(font <= 2 && i % 3 == 0 ? 2 : 1));
         fig.payload.set(f::yMul, i16(1));
-        fig.payload.set(f::font, i16(1 + i % 5));
+        fig.payload.set(f::font, i16(font));
         fig.payload.set(f::rotation, i16(0));
         fig.payload.setString(f::data, "\"Item " + std::to_string(i) + "\"");
         add(fig);
     }
+    // TrueType texts in every family, two columns in four sizes, one running down the right edge.
     static const char* const trueTypeTexts[] = {"\"Best before 2026-12-31\"", "\"LOT 0042 / 17\"",
-                                                "\"Fresh Organic Produce\"", "\"Net weight 500 g\""};
+                                                "\"Organic Produce\"", "\"Net weight 500 g\""};
     for (int i = 0; i < 10; ++i) {
         namespace f = true_type_text_fields;
         Figure fig;
         fig.kind = FigureKind::TrueTypeText;
-        const int size = 24 + (i % 4) * 12;
-        fig.payload.set(f::x, i16(30 + (i % 2) * 400));
-        fig.payload.set(f::y, i16(320 + (i / 2) * 60));
+        const int size = 20 + (i % 4) * 5;
+        const bool down = i == 9;
+        fig.payload.set(f::x, i16(down ? 828 : 20 + (i % 2) * 390));
+        fig.payload.set(f::y, i16(down ? 310 : 310 + (i / 2) * 42));
         fig.payload.set(f::width, u16(size));
         fig.payload.set(f::height, u16(size));
         fig.payload.set(f::font, i16(i % 5));
         fig.payload.set(f::style, i16(((i / 5) % 4) << 2));
-        fig.payload.set(f::rotation, i16(i == 9 ? 1 : 0));
+        fig.payload.set(f::rotation, i16(down ? 1 : 0));
         fig.payload.setString(f::data, trueTypeTexts[i % 4]);
         add(fig);
     }
+    // Linear barcodes: a row upright, a row upside down, four standing on their sides.
     struct Linear {
         int type;
         const char* data;
+        int x, y, rotation;
     };
-    static const Linear linears[] = {{8, "\"400638133393\""}, {3, "\"ETQ-2026-0001\""}, {0, "\"CODE39\""}};
-    for (int i = 0; i < 10; ++i) {
+    static const Linear linears[] = {
+        {8, "\"400638133393\"", 30, 520, 0},  {3, "\"ETQ0001\"", 300, 520, 0}, {0, "\"C39-7\"", 580, 520, 0},
+        {8, "\"590123412345\"", 240, 700, 2}, {3, "\"LOT0042\"", 530, 700, 2}, {0, "\"A-12\"", 800, 700, 2},
+        {8, "\"400638133393\"", 100, 720, 1}, {3, "\"ETQ0002\"", 200, 720, 1}, {0, "\"C39-8\"", 210, 1010, 3},
+        {3, "\"ETQ0003\"", 300, 1010, 3},
+    };
+    for (const Linear& l : linears) {
         namespace f = barcode_fields;
         Figure fig;
         fig.kind = FigureKind::Barcode;
-        const Linear& l = linears[i % 3];
-        const int rotation = i % 4;
         fig.payload.set(f::barcodeType, i16(l.type));
-        fig.payload.set(f::x, i16(rotation % 2 ? 40 + (i % 5) * 150 : 30 + (i % 2) * 400));
-        fig.payload.set(f::y, i16(rotation % 2 ? 640 : 640 + (i / 2) * 10));
+        fig.payload.set(f::x, i16(l.x));
+        fig.payload.set(f::y, i16(l.y));
         fig.payload.set(f::height, i16(60));
         fig.payload.set(f::narrow, i16(2));
         fig.payload.set(f::wide, i16(5));
         fig.payload.set(f::humanReadable, i16(1));
-        fig.payload.set(f::rotation, i16(rotation));
+        fig.payload.set(f::rotation, i16(l.rotation));
         fig.payload.setString(f::data, l.data);
         add(fig);
     }
     for (int i = 0; i < 2; ++i) {
-        templates.resetTwoDTemplate(FigureKind::QrCode, 40 + i * 200, 900);
+        templates.resetTwoDTemplate(FigureKind::QrCode, 420 + i * 140, 740);
         Figure fig;
         fig.kind = FigureKind::QrCode;
         fig.payload = templates.payload(FigureKind::QrCode);
@@ -140,8 +149,8 @@ LabelDocument busyLabel() {
         fig.payload = templates.payload(FigureKind::Pdf417);
         fig.payload.set(pdf417_fields::x, i16(420));
         fig.payload.set(pdf417_fields::y, i16(900));
-        fig.payload.set(pdf417_fields::maxWidth, u16(380));
-        fig.payload.set(pdf417_fields::maxHeight, u16(140));
+        fig.payload.set(pdf417_fields::maxWidth, u16(290));
+        fig.payload.set(pdf417_fields::maxHeight, u16(130));
         fig.payload.set(pdf417_fields::moduleWidth, std::uint8_t{2});
         fig.payload.set(pdf417_fields::moduleHeight, std::uint8_t{6});
         fig.payload.set(pdf417_fields::position, std::uint8_t{0});
@@ -149,7 +158,7 @@ LabelDocument busyLabel() {
         add(fig);
     }
     for (FigureKind kind : {FigureKind::DataMatrix, FigureKind::Aztec}) {
-        templates.resetTwoDTemplate(kind, kind == FigureKind::DataMatrix ? 40 : 200, 1080);
+        templates.resetTwoDTemplate(kind, 720, kind == FigureKind::DataMatrix ? 740 : 850);
         Figure fig;
         fig.kind = kind;
         fig.payload = templates.payload(kind);
@@ -158,7 +167,7 @@ LabelDocument busyLabel() {
     }
     for (int i = 0; i < 20; ++i) {
         Figure fig;
-        const int x = 400 + (i % 5) * 80, y = 1040 + (i / 5) * 38;
+        const int x = 20 + (i % 5) * 80, y = 1050 + (i / 5) * 36;
         switch (i % 5) {
         case 0:
             fig.kind = FigureKind::Bar;
@@ -216,8 +225,8 @@ LabelDocument busyLabel() {
             Figure fig;
             fig.kind = FigureKind::Picture;
             fig.block = std::make_shared<PictureBlock>(*block);
-            fig.payload.set(picture_fields::x, i16(640));
-            fig.payload.set(picture_fields::y, i16(880));
+            fig.payload.set(picture_fields::x, i16(480));
+            fig.payload.set(picture_fields::y, i16(1050));
             fig.payload.set(picture_fields::width, u16(160));
             fig.payload.set(picture_fields::height, u16(120));
             fig.payload.set(picture_fields::dataSize, u16(static_cast<int>(block->bytes.size())));

@@ -68,7 +68,9 @@ std::string describeText(const LabelDocument& document, const FigurePayload& p, 
     int font = p.get(f::font);
     std::string s = t.kindCaptions[0] + "  (" + t.font;
     char letter = font > hrf ? downloadedFontLetter(document, font, hrf) : 0;
-    s += letter ? std::string(" ") + letter + ")" : " " + num(font) + ")";
+    s += ' ';
+    s += letter ? std::string(1, letter) : num(font);
+    s += ')';
     if (p.get(f::xMul) != 1 || p.get(f::yMul) != 1)
         s += ", " + num(p.get(f::xMul)) + "x" + num(p.get(f::yMul));
     return s;
@@ -227,8 +229,8 @@ std::vector<ObjectRow> buildObjectRows(const LabelDocument& document, const Desc
         ObjectRow row;
         row.figure = &f;
         auto& c = row.columns;
-        c[ObjectRow::Number] = " " + num(static_cast<int>(rows.size()) + 1);
-        c[ObjectRow::Mark] = f.has(Selected) ? "#" : "";
+        c[ObjectRow::Number] = std::string(" ").append(num(static_cast<int>(rows.size()) + 1));
+        c[ObjectRow::Mark] = std::string(f.has(Selected) ? 1 : 0, '#');
         c[ObjectRow::Description] = describeFigure(document, f, t, options);
         const FigurePayload& p = f.payload;
         auto position = [&](I16 x, I16 y) {

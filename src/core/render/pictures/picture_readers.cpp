@@ -164,9 +164,10 @@ GraphicLoad loadGraphicFile(const std::filesystem::path& path) {
 }
 
 std::vector<std::uint8_t> transferBuffer(Bytes pcx) {
-    std::vector<std::uint8_t> out{static_cast<std::uint8_t>(pcx.size() & 0xFF),
-                                  static_cast<std::uint8_t>((pcx.size() >> 8) & 0xFF)};
-    out.insert(out.end(), pcx.begin(), pcx.end());
+    std::vector<std::uint8_t> out(pcx.size() + 2);
+    out[0] = static_cast<std::uint8_t>(pcx.size() & 0xFF);
+    out[1] = static_cast<std::uint8_t>((pcx.size() >> 8) & 0xFF);
+    std::copy(pcx.begin(), pcx.end(), out.begin() + 2);
     return out;
 }
 

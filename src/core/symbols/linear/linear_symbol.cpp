@@ -93,7 +93,7 @@ LinearSymbol encodeLinear(int type, std::string_view input, int narrow, int wide
         }
     }
     if (data.empty()) {
-        data = " ";
+        data.assign(1, ' ');
         symbol.invalid = true;
     }
     linear::Geometry g{narrow < 1 ? 1 : narrow, wide < 1 ? 1 : wide};

@@ -109,8 +109,7 @@ TEST(PayloadFields, NumbersAreLittleEndianAndSigned) {
     EXPECT_EQ(p.bytes()[5], 0x12);
     const FieldInfo* x = findField(FigureKind::Barcode, "x");
     EXPECT_EQ(readNumber(p, *x), -2);
-    writeNumber(p, *x, 300);
-    EXPECT_EQ(p.get(barcode_fields::x), 300);
+    EXPECT_EQ(readNumber(p, *findField(FigureKind::Pdf417, "maxWidth")), 0x1234);
 }
 
 TEST(PayloadFields, InlineStringsAreCutAndKeepBytesAfterTheTerminator) {

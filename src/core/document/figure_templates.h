@@ -25,7 +25,6 @@ public:
 
     // The editing text of the PDF417, QR Code, Aztec and Data Matrix dialogs, in printer encoding.
     std::string twoDEditingText = "\"2D-Barcode\"";
-    static constexpr std::size_t TwoDEditingTextMax = 3071;
 
     // Sets the QrCode, Aztec or DataMatrix template afresh for a new figure at (x, y).
     void resetTwoDTemplate(FigureKind kind, int x, int y);

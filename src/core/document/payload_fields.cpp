@@ -99,13 +99,4 @@ int readNumber(const FigurePayload& payload, const FieldInfo& field) {
     return 0;
 }
 
-void writeNumber(FigurePayload& payload, const FieldInfo& field, int value) {
-    switch (field.type) {
-    case FieldType::I16: payload.set(I16{field.offset}, static_cast<std::int16_t>(value)); break;
-    case FieldType::U16: payload.set(U16{field.offset}, static_cast<std::uint16_t>(value)); break;
-    case FieldType::U8: payload.set(U8{field.offset}, static_cast<std::uint8_t>(value)); break;
-    case FieldType::String: break;
-    }
-}
-
 } // namespace etiqora

@@ -23,6 +23,5 @@ struct FieldInfo {
 std::span<const FieldInfo> payloadFields(FigureKind kind);
 // A numeric field's value as an int (strings read as 0).
 int readNumber(const FigurePayload& payload, const FieldInfo& field);
-void writeNumber(FigurePayload& payload, const FieldInfo& field, int value);
 
 } // namespace etiqora

@@ -58,7 +58,7 @@ TEST(QrMask, TwoStageChoiceOfModels1And2) {
                 qr::drawModel2Functions(functions, s.version);
                 qr::writeVersionInfo(functions, s.version);
             } else {
-                qr::drawModel1Functions(functions, s.version);
+                qr::drawModel1Functions(functions);
             }
             auto withMask = [&](int p) {
                 std::vector<std::uint8_t> m(static_cast<std::size_t>(n) * n);

@@ -66,7 +66,7 @@ QrError encodeQr(std::string_view data, const QrOptions& options, QrSymbol& symb
         applyMask(grid, MicroMaskPattern[mask]);
         break;
     case QrModel::Model1:
-        drawModel1Functions(grid, version);
+        drawModel1Functions(grid);
         placeModel1(grid, sequence);
         mask = chooseMask(grid, options.model, version, options.ecLevel);
         applyMask(grid, mask);

@@ -32,7 +32,7 @@ void drawAlignment(Grid& grid, int cx, int cy) {
 
 } // namespace
 
-void drawModel2Functions(Grid& grid, int version) {
+void drawFindersTimingAndFormatAreas(Grid& grid) {
     int n = grid.size;
     drawFinder(grid, 0, 0);
     drawFinder(grid, n - 7, 0);
@@ -41,17 +41,6 @@ void drawModel2Functions(Grid& grid, int version) {
         grid.setFunction(i, 6, i % 2 == 0);
         grid.setFunction(6, i, i % 2 == 0);
     }
-    const std::uint8_t* centres = AlignmentCentres[version - 1];
-    int count = 0;
-    while (count < 7 && centres[count] != 0)
-        ++count;
-    for (int i = 0; i < count; ++i)
-        for (int j = 0; j < count; ++j) {
-            // none where a finder pattern sits
-            if ((i == 0 && j == 0) || (i == 0 && j == count - 1) || (i == count - 1 && j == 0)) continue;
-            drawAlignment(grid, centres[i], centres[j]);
-        }
-    // format information areas and the dark module
     for (int i = 0; i <= 8; ++i) {
         if (i != 6) {
             reserve(grid, 8, i);
@@ -62,7 +51,22 @@ void drawModel2Functions(Grid& grid, int version) {
         reserve(grid, n - 1 - i, 8);
         reserve(grid, 8, n - 1 - i);
     }
-    grid.setFunction(8, n - 8, true);
+    grid.setFunction(8, n - 8, true); // the dark module
+}
+
+void drawModel2Functions(Grid& grid, int version) {
+    int n = grid.size;
+    drawFindersTimingAndFormatAreas(grid);
+    const std::uint8_t* centres = AlignmentCentres[version - 1];
+    int count = 0;
+    while (count < 7 && centres[count] != 0)
+        ++count;
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < count; ++j) {
+            // none where a finder pattern sits
+            if ((i == 0 && j == 0) || (i == 0 && j == count - 1) || (i == count - 1 && j == 0)) continue;
+            drawAlignment(grid, centres[i], centres[j]);
+        }
     if (version >= 7)
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 3; ++j) {

@@ -30,6 +30,9 @@ struct Grid {
 // lie inside the symbol.
 void drawFinder(Grid& grid, int x, int y);
 
+// Finder patterns with their separators, the two timing patterns, the reserved (still light) format
+// information areas and the dark module, which Models 1 and 2 share.
+void drawFindersTimingAndFormatAreas(Grid& grid);
 // Finder patterns, separators, timing patterns, alignment patterns and the dark module of Model 2, and the
 // reserved (still light) format and version information areas.
 void drawModel2Functions(Grid& grid, int version);

@@ -44,26 +44,9 @@ inline void slotModule(const Slot& s, int b, int& x, int& y) {
 
 } // namespace
 
-void drawModel1Functions(Grid& grid, int version) {
-    (void)version;
+void drawModel1Functions(Grid& grid) {
     int n = grid.size;
-    drawFinder(grid, 0, 0);
-    drawFinder(grid, n - 7, 0);
-    drawFinder(grid, 0, n - 7);
-    for (int i = 8; i < n - 8; ++i) {
-        grid.setFunction(i, 6, i % 2 == 0);
-        grid.setFunction(6, i, i % 2 == 0);
-    }
-    for (int i = 0; i <= 8; ++i)
-        if (i != 6) {
-            grid.setFunction(8, i, false);
-            grid.setFunction(i, 8, false);
-        }
-    for (int i = 0; i < 8; ++i) {
-        grid.setFunction(n - 1 - i, 8, false);
-        grid.setFunction(8, n - 1 - i, false);
-    }
-    grid.setFunction(8, n - 8, true);
+    drawFindersTimingAndFormatAreas(grid);
     // Extension patterns: the line of the block on the symbol's edge dark, the inner line light.
     forEachSlot(n, [&](const Slot& s) {
         if (!s.extension) return;

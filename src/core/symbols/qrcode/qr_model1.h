@@ -9,7 +9,7 @@ namespace etiqora::qr {
 // Finder patterns, separators, timing patterns, extension patterns, the dark module and the reserved
 // format information areas of a Model 1 symbol. Model 1 has no alignment patterns and no version
 // information.
-void drawModel1Functions(Grid& grid, int version);
+void drawModel1Functions(Grid& grid);
 
 // Places the codewords in Model 1's fixed blocks: 2 x 4 blocks up the two rightmost column pairs,
 // 4 x 2 blocks up the middle columns from right to left, then 2 x 4 blocks up the column pairs left of

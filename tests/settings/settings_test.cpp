@@ -162,3 +162,36 @@ TEST(Settings, UnwritableStoreSavesNothing) {
     saveSettings(store, changedSettings());
     EXPECT_TRUE(store.values.empty());
 }
+
+// The store holds UTF-8. DateFormat, TimeFormat and TCP_Address become single-byte text (one byte per
+// character, '?' for a character that has none) cut to 15 characters; the folders and the language file
+// name are kept as stored.
+TEST(Settings, OnlyTheShortTextsBecomeSingleByte) {
+    MemoryStore store;
+    saveSettings(store, Settings{});
+    const std::string folder = "C:\\Users\\\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\\Etiqora"; // Cyrillic user name
+    store.values["WorkDirectory"] = folder;
+    store.values["OutputDirectory"] = folder + "\\out";
+    store.values["ProgramLanguage"] = "QL_\xC4\x8C" "esky.lng";
+    store.values["DateFormat"] = "DD \xC3\xA9 MN \xD0\x98";                                  // é and И
+    store.values["TimeFormat"] = "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                                 "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"; // 16 × é
+    Settings s;
+    loadSettings(store, s, "/d");
+    EXPECT_EQ(s.WorkDirectory, folder);
+    EXPECT_EQ(s.OutputDirectory, folder + "\\out");
+    EXPECT_EQ(s.ProgramLanguage, "QL_\xC4\x8C" "esky.lng");
+    EXPECT_EQ(s.label.DateFormat, "DD \xE9 MN ?");
+    EXPECT_EQ(s.label.TimeFormat, std::string(15, '\xE9'));
+    EXPECT_EQ(s.UseLAN, 0); // reading went on to the end
+
+    // Saving gives the single-byte texts back as UTF-8 and the rest unchanged.
+    s.label.DateFormat = "Y4\xB7MN";
+    MemoryStore saved;
+    saveSettings(saved, s);
+    EXPECT_EQ(std::get<std::string>(saved.values["DateFormat"]), "Y4\xC2\xB7MN");
+    EXPECT_EQ(std::get<std::string>(saved.values["WorkDirectory"]), folder);
+    Settings again;
+    loadSettings(saved, again, "/d");
+    EXPECT_EQ(again, s);
+}

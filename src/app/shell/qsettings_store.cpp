@@ -42,8 +42,7 @@ std::optional<int> QSettingsStore::readInteger(const std::string& name) {
 std::optional<std::string> QSettingsStore::readString(const std::string& name) {
     QVariant v = settings_->value(QString::fromStdString(name));
     if (!v.isValid()) return std::nullopt;
-    // The stored texts are single-byte.
-    return v.toString().toLatin1().toStdString();
+    return v.toString().toStdString();
 }
 
 void QSettingsStore::writeInteger(const std::string& name, int value) {
@@ -51,7 +50,7 @@ void QSettingsStore::writeInteger(const std::string& name, int value) {
 }
 
 void QSettingsStore::writeString(const std::string& name, const std::string& value) {
-    settings_->setValue(QString::fromStdString(name), QString::fromLatin1(value));
+    settings_->setValue(QString::fromStdString(name), QString::fromStdString(value));
 }
 
 void QSettingsStore::close() {

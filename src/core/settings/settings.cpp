@@ -3,11 +3,27 @@
 
 #include <functional>
 
+#include "text/utf8.h"
+
 namespace etiqora {
 
 namespace {
 
 constexpr std::size_t ShortTextMax = 15;
+
+// The store holds UTF-8; the short texts of the label are single-byte, one byte per character up to
+// U+00FF and '?' for any other.
+std::string toSingleByte(const std::string& utf8) {
+    std::string out;
+    for (char16_t c : decodeUtf8(utf8)) out.push_back(c <= 0xFF ? static_cast<char>(c) : '?');
+    return out;
+}
+
+std::string fromSingleByte(const std::string& bytes) {
+    std::u16string wide;
+    for (char c : bytes) wide.push_back(static_cast<unsigned char>(c));
+    return encodeUtf8(wide);
+}
 
 // The ordered list of stored values. A visitor sees each value with its name and read rule;
 // the loader and the saver are the two visitors, so the order is written down once.
@@ -65,11 +81,15 @@ struct Loader {
         target = static_cast<T>(rule(*v));
     }
 
-    // maxLength 0: no limit. An empty stored text becomes `whenEmpty` (when that is not empty).
+    // maxLength 0: kept as stored; otherwise single-byte text cut to maxLength characters. An empty
+    // stored text becomes `whenEmpty` (when that is not empty).
     void text(const char* name, std::string& target, std::size_t maxLength, const char* whenEmpty) {
         if (stopped) return;
         std::string v = store.readString(name).value_or("");
-        if (maxLength != 0 && v.size() > maxLength) v.resize(maxLength);
+        if (maxLength != 0) {
+            v = toSingleByte(v);
+            if (v.size() > maxLength) v.resize(maxLength);
+        }
         if (v.empty() && *whenEmpty) v = whenEmpty;
         target = v;
     }
@@ -82,8 +102,8 @@ struct Saver {
     void integer(const char* name, const T& value, const Rule&) {
         store.writeInteger(name, static_cast<int>(value));
     }
-    void text(const char* name, const std::string& value, std::size_t, const char*) {
-        store.writeString(name, value);
+    void text(const char* name, const std::string& value, std::size_t maxLength, const char*) {
+        store.writeString(name, maxLength != 0 ? fromSingleByte(value) : value);
     }
 };
 

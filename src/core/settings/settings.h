@@ -34,8 +34,8 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-// Where settings are kept (QSettings in the front ends, a map in tests). Reads give nothing for a
-// value that is missing or stored with another type.
+// Where settings are kept (QSettings in the front ends, a map in tests). Texts are UTF-8. Reads give
+// nothing for a value that is missing or stored with another type.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;

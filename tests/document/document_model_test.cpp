@@ -229,3 +229,33 @@ TEST(FigureTemplates, TwoDTemplatesAreSetAfreshAndPicturesNamedByNumber) {
     t.resetPictureTemplate(7);
     EXPECT_EQ(t.payload(FigureKind::Picture).getString(picture_fields::name), "PICT0007");
 }
+
+// Every byte of a 2-D template is set afresh, whatever an earlier figure left in it.
+TEST(FigureTemplates, TwoDResetLeavesOnlyPositionAndDefaults) {
+    struct Case {
+        FigureKind kind;
+        std::vector<std::pair<int, std::uint8_t>> nonZero; // offset, byte
+    };
+    const Case cases[] = {
+        {FigureKind::QrCode, {{0, 0x30}, {1, 0x01}, {2, 0xF6}, {3, 0xFF}, {6, 1}, {8, 4}, {9, 2}}},
+        {FigureKind::Aztec, {{0, 0x30}, {1, 0x01}, {2, 0xF6}, {3, 0xFF}, {8, 4}}},
+        {FigureKind::DataMatrix, {{0, 0x30}, {1, 0x01}, {2, 0xF6}, {3, 0xFF}, {8, 4}}},
+    };
+    for (const Case& c : cases) {
+        FigureTemplates t;
+        t.payload(c.kind).bytes().fill(0xFF);
+        t.resetTwoDTemplate(c.kind, 0x130, -10);
+        std::array<std::uint8_t, PayloadSize> expected{};
+        for (auto [offset, value] : c.nonZero) expected[offset] = value;
+        EXPECT_EQ(t.payload(c.kind).bytes(), expected) << kindName(c.kind);
+    }
+}
+
+TEST(FigureTemplates, PictureTemplateStartsNamedByThePictureNumber) {
+    const FigureTemplates fresh;
+    EXPECT_EQ(fresh.payload(FigureKind::Picture).getString(picture_fields::name), "PICT0001");
+    EXPECT_EQ(fresh.payload(FigureKind::Picture).get(picture_fields::x), 40);
+    EXPECT_EQ(fresh.payload(FigureKind::Picture).get(picture_fields::y), 40);
+    const FigureTemplates numbered(20017);
+    EXPECT_EQ(numbered.payload(FigureKind::Picture).getString(picture_fields::name), "PICT0017");
+}

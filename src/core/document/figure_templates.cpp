@@ -11,7 +11,7 @@ std::string defaultPictureName(unsigned pictureNumber) {
     return name;
 }
 
-FigureTemplates::FigureTemplates() {
+FigureTemplates::FigureTemplates(unsigned pictureNumber) {
     {
         namespace f = text_fields;
         FigurePayload& p = payload(FigureKind::Text);
@@ -83,6 +83,7 @@ FigureTemplates::FigureTemplates() {
         FigurePayload& p = payload(FigureKind::Picture);
         p.set(f::x, std::int16_t{40});
         p.set(f::y, std::int16_t{40});
+        p.setString(f::name, defaultPictureName(pictureNumber));
     }
     {
         namespace f = pdf417_fields;

@@ -11,7 +11,8 @@ namespace etiqora {
 
 class FigureTemplates {
 public:
-    FigureTemplates();
+    // pictureNumber: the stored running number that names the first new picture.
+    explicit FigureTemplates(unsigned pictureNumber = 1);
 
     // The template payload of a kind (DownloadedFont has none and gives an all-zero payload).
     FigurePayload& payload(FigureKind kind) { return payloads_[static_cast<int>(kind)]; }

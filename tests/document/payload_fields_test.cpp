@@ -79,17 +79,11 @@ const Expected layout[] = {
     {FigureKind::TrueTypeText, "data", 18, FieldType::String},
 };
 
-const FieldInfo* findField(FigureKind kind, std::string_view name) {
-    for (const FieldInfo& f : payloadFields(kind))
-        if (f.name == name) return &f;
-    return nullptr;
-}
-
 } // namespace
 
 TEST(PayloadFields, EveryFieldAtItsStoredOffset) {
     for (const Expected& e : layout) {
-        const FieldInfo* f = findField(e.kind, e.name);
+        const FieldInfo* f = findPayloadField(e.kind, e.name);
         ASSERT_NE(f, nullptr) << kindName(e.kind) << "." << e.name;
         EXPECT_EQ(f->offset, e.offset) << kindName(e.kind) << "." << e.name;
         EXPECT_EQ(f->type, e.type) << kindName(e.kind) << "." << e.name;
@@ -107,9 +101,13 @@ TEST(PayloadFields, NumbersAreLittleEndianAndSigned) {
     p.set(pdf417_fields::maxWidth, std::uint16_t{0x1234});
     EXPECT_EQ(p.bytes()[4], 0x34);
     EXPECT_EQ(p.bytes()[5], 0x12);
-    const FieldInfo* x = findField(FigureKind::Barcode, "x");
+    const FieldInfo* x = findPayloadField(FigureKind::Barcode, "x");
     EXPECT_EQ(readNumber(p, *x), -2);
-    EXPECT_EQ(readNumber(p, *findField(FigureKind::Pdf417, "maxWidth")), 0x1234);
+    writeNumber(p, *x, 300);
+    EXPECT_EQ(p.get(barcode_fields::x), 300);
+    writeNumber(p, *findPayloadField(FigureKind::Pdf417, "rotation"), 259); // a byte keeps its low 8 bits
+    EXPECT_EQ(p.get(pdf417_fields::rotation), 3);
+    EXPECT_EQ(readNumber(p, *findPayloadField(FigureKind::Pdf417, "maxWidth")), 0x1234);
 }
 
 TEST(PayloadFields, InlineStringsAreCutAndKeepBytesAfterTheTerminator) {

@@ -1,6 +1,8 @@
 // Initial values of the figure templates.
 #include "document/figure_templates.h"
 
+#include "document/payload_fields.h"
+
 #include <cstdio>
 
 namespace etiqora {
@@ -11,93 +13,54 @@ std::string defaultPictureName(unsigned pictureNumber) {
     return name;
 }
 
+namespace {
+
+struct InitialValue {
+    FigureKind kind;
+    std::string_view field;
+    int value;
+};
+
+// The templates at program start, field by field; fields not listed are 0.
+constexpr InitialValue initialValues[] = {
+    {FigureKind::Text, "x", 40},           {FigureKind::Text, "y", 40},
+    {FigureKind::Text, "xMul", 1},         {FigureKind::Text, "yMul", 1},
+    {FigureKind::Text, "font", 3},
+    {FigureKind::TrueTypeText, "x", 40},   {FigureKind::TrueTypeText, "y", 40},
+    {FigureKind::TrueTypeText, "width", 40}, {FigureKind::TrueTypeText, "height", 40},
+    {FigureKind::Barcode, "barcodeType", 8}, {FigureKind::Barcode, "x", 40},
+    {FigureKind::Barcode, "y", 40},        {FigureKind::Barcode, "height", 80},
+    {FigureKind::Barcode, "narrow", 2},    {FigureKind::Barcode, "wide", 3},
+    {FigureKind::Barcode, "humanReadable", 2},
+    {FigureKind::Bar, "x", 40},            {FigureKind::Bar, "y", 40},
+    {FigureKind::Bar, "width", 100},       {FigureKind::Bar, "height", 20},
+    {FigureKind::Line, "x", 40},           {FigureKind::Line, "y", 40},
+    {FigureKind::Line, "x2", 140},         {FigureKind::Line, "y2", 90},
+    {FigureKind::Line, "thickness", 4},
+    {FigureKind::Box, "left", 40},         {FigureKind::Box, "top", 40},
+    {FigureKind::Box, "right", 140},       {FigureKind::Box, "bottom", 90},
+    {FigureKind::Box, "thickness", 4},
+    {FigureKind::RoundBox, "left", 40},    {FigureKind::RoundBox, "top", 40},
+    {FigureKind::RoundBox, "right", 140},  {FigureKind::RoundBox, "bottom", 90},
+    {FigureKind::RoundBox, "thickness", 4}, {FigureKind::RoundBox, "radius", 10},
+    {FigureKind::Ellipse, "x", 40},        {FigureKind::Ellipse, "y", 40},
+    {FigureKind::Ellipse, "radiusX", 80},  {FigureKind::Ellipse, "radiusY", 80},
+    {FigureKind::Ellipse, "thickness", 16}, {FigureKind::Ellipse, "quadrants", 15},
+    {FigureKind::Picture, "x", 40},        {FigureKind::Picture, "y", 40},
+    {FigureKind::Pdf417, "x", 40},         {FigureKind::Pdf417, "y", 40},
+    {FigureKind::Pdf417, "maxWidth", 170}, {FigureKind::Pdf417, "maxHeight", 64},
+    {FigureKind::Pdf417, "columns", 16},   {FigureKind::Pdf417, "rows", 30},
+    {FigureKind::Pdf417, "position", 1},   {FigureKind::Pdf417, "moduleWidth", 6},
+    {FigureKind::Pdf417, "moduleHeight", 24},
+};
+
+} // namespace
+
 FigureTemplates::FigureTemplates(unsigned pictureNumber) {
-    {
-        namespace f = text_fields;
-        FigurePayload& p = payload(FigureKind::Text);
-        p.set(f::x, std::int16_t{40});
-        p.set(f::y, std::int16_t{40});
-        p.set(f::xMul, std::int16_t{1});
-        p.set(f::yMul, std::int16_t{1});
-        p.set(f::font, std::int16_t{3});
-    }
-    {
-        namespace f = true_type_text_fields;
-        FigurePayload& p = payload(FigureKind::TrueTypeText);
-        p.set(f::x, std::int16_t{40});
-        p.set(f::y, std::int16_t{40});
-        p.set(f::width, std::uint16_t{40});
-        p.set(f::height, std::uint16_t{40});
-    }
-    {
-        namespace f = barcode_fields;
-        FigurePayload& p = payload(FigureKind::Barcode);
-        p.set(f::barcodeType, std::int16_t{8});
-        p.set(f::x, std::int16_t{40});
-        p.set(f::y, std::int16_t{40});
-        p.set(f::height, std::int16_t{80});
-        p.set(f::narrow, std::int16_t{2});
-        p.set(f::wide, std::int16_t{3});
-        p.set(f::humanReadable, std::int16_t{2});
-        p.setString(f::data, "\"123456789012\"");
-    }
-    {
-        namespace f = bar_fields;
-        FigurePayload& p = payload(FigureKind::Bar);
-        p.set(f::x, std::int16_t{40});
-        p.set(f::y, std::int16_t{40});
-        p.set(f::width, std::int16_t{100});
-        p.set(f::height, std::int16_t{20});
-    }
-    {
-        namespace f = line_fields;
-        FigurePayload& p = payload(FigureKind::Line);
-        p.set(f::x, std::int16_t{40});
-        p.set(f::y, std::int16_t{40});
-        p.set(f::x2, std::int16_t{140});
-        p.set(f::y2, std::int16_t{90});
-        p.set(f::thickness, std::int16_t{4});
-    }
-    for (FigureKind kind : {FigureKind::Box, FigureKind::RoundBox}) {
-        namespace f = box_fields;
-        FigurePayload& p = payload(kind);
-        p.set(f::left, std::int16_t{40});
-        p.set(f::top, std::int16_t{40});
-        p.set(f::right, std::int16_t{140});
-        p.set(f::bottom, std::int16_t{90});
-        p.set(f::thickness, std::int16_t{4});
-    }
-    payload(FigureKind::RoundBox).set(round_box_fields::radius, std::int16_t{10});
-    {
-        namespace f = ellipse_fields;
-        FigurePayload& p = payload(FigureKind::Ellipse);
-        p.set(f::x, std::int16_t{40});
-        p.set(f::y, std::int16_t{40});
-        p.set(f::radiusX, std::int16_t{80});
-        p.set(f::radiusY, std::int16_t{80});
-        p.set(f::thickness, std::int16_t{16});
-        p.set(f::quadrants, std::uint8_t{15});
-    }
-    {
-        namespace f = picture_fields;
-        FigurePayload& p = payload(FigureKind::Picture);
-        p.set(f::x, std::int16_t{40});
-        p.set(f::y, std::int16_t{40});
-        p.setString(f::name, defaultPictureName(pictureNumber));
-    }
-    {
-        namespace f = pdf417_fields;
-        FigurePayload& p = payload(FigureKind::Pdf417);
-        p.set(f::x, std::int16_t{40});
-        p.set(f::y, std::int16_t{40});
-        p.set(f::maxWidth, std::uint16_t{170});
-        p.set(f::maxHeight, std::uint16_t{64});
-        p.set(f::columns, std::uint16_t{16});
-        p.set(f::rows, std::uint16_t{30});
-        p.set(f::position, std::uint8_t{1});
-        p.set(f::moduleWidth, std::uint8_t{6});
-        p.set(f::moduleHeight, std::uint8_t{24});
-    }
+    for (const InitialValue& v : initialValues)
+        writeNumber(payload(v.kind), *findPayloadField(v.kind, v.field), v.value);
+    payload(FigureKind::Barcode).setString(barcode_fields::data, "\"123456789012\"");
+    payload(FigureKind::Picture).setString(picture_fields::name, defaultPictureName(pictureNumber));
 }
 
 std::u16string FigureTemplates::offeredText(FigureKind kind) const {

@@ -89,6 +89,12 @@ std::span<const FieldInfo> payloadFields(FigureKind kind) {
     return {};
 }
 
+const FieldInfo* findPayloadField(FigureKind kind, std::string_view name) {
+    for (const FieldInfo& f : payloadFields(kind))
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
 int readNumber(const FigurePayload& payload, const FieldInfo& field) {
     switch (field.type) {
     case FieldType::I16: return payload.get(I16{field.offset});
@@ -97,6 +103,15 @@ int readNumber(const FigurePayload& payload, const FieldInfo& field) {
     case FieldType::String: break;
     }
     return 0;
+}
+
+void writeNumber(FigurePayload& payload, const FieldInfo& field, int value) {
+    switch (field.type) {
+    case FieldType::I16: payload.set(I16{field.offset}, static_cast<std::int16_t>(value)); break;
+    case FieldType::U16: payload.set(U16{field.offset}, static_cast<std::uint16_t>(value)); break;
+    case FieldType::U8: payload.set(U8{field.offset}, static_cast<std::uint8_t>(value)); break;
+    case FieldType::String: break;
+    }
 }
 
 } // namespace etiqora

@@ -21,7 +21,10 @@ struct FieldInfo {
 
 // The fields of the kind in payload order.
 std::span<const FieldInfo> payloadFields(FigureKind kind);
-// A numeric field's value as an int (strings read as 0).
+// The kind's field of that name; null when it has none.
+const FieldInfo* findPayloadField(FigureKind kind, std::string_view name);
+// A numeric field's value as an int (strings read as 0), and writing one (strings are left alone).
 int readNumber(const FigurePayload& payload, const FieldInfo& field);
+void writeNumber(FigurePayload& payload, const FieldInfo& field, int value);
 
 } // namespace etiqora

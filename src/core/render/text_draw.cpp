@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "render/pen_direction.h"
 #include "render/screen_font_layout.h"
 #include "render/screen_fonts.h"
 #include "render/screen_glyphs.h"
@@ -500,20 +501,7 @@ TextResult TextDrawer::run() {
         const int gap = glyph.source == Source::Proportional ? 0 : gap_;
         const std::int64_t advance = std::int64_t{h_} * (glyph.advanceDots + 2 * gap);
         if (glyph.bits) drawCell(glyph, penX, penY);
-        switch (rotation_) {
-        case 0:
-            penX += advance;
-            break;
-        case 1:
-            penY += advance;
-            break;
-        case 2:
-            penX -= advance;
-            break;
-        default:
-            penY -= advance;
-            break;
-        }
+        advancePen(rotation_, penX, penY, advance);
         extent += advance;
     }
     result.extent = static_cast<int>(std::min<std::int64_t>(extent, std::numeric_limits<int>::max()));

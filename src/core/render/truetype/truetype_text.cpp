@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "render/pen_direction.h"
+
 namespace etiqora {
 
 namespace {
@@ -189,20 +191,7 @@ int drawTrueTypeText(Bitmap& label, TrueTypeFonts& fonts, const TrueTypeTextPara
         int advance = k + g->advance;
         if (i + 1 < chars.size()) advance += p.width * p.spacing / 100;
         extent += advance;
-        switch (rotation) {
-        case 0:
-            penX += advance;
-            break;
-        case 1:
-            penY += advance;
-            break;
-        case 2:
-            penX -= advance;
-            break;
-        default:
-            penY -= advance;
-            break;
-        }
+        advancePen(rotation, penX, penY, advance);
     }
     return extent;
 }

@@ -1,6 +1,7 @@
 // make-manual HELP_FOLDER OUTPUT.pdf: the user manual, printed from the help pages in the order the
 // index links them: a title page with the index's introduction and the contents, then one page or more
-// per help page.
+// per help page. The index of a translated help names the manual's title and contents heading in
+// <meta name="manual-title" content="..."> and <meta name="manual-contents" content="...">.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -24,6 +25,13 @@ QString captured(const QString& html, const char* pattern) {
     QRegularExpression re(pattern, QRegularExpression::CaseInsensitiveOption |
                                        QRegularExpression::DotMatchesEverythingOption);
     return re.match(html).captured(1).trimmed();
+}
+
+QString metaContent(const QString& html, const QString& name, const QString& fallback) {
+    const QRegularExpression re("<meta\\s+name=\"" + QRegularExpression::escape(name) + "\"\\s+content=\"([^\"]*)\"",
+                                QRegularExpression::CaseInsensitiveOption);
+    const QString value = re.match(html).captured(1).trimmed();
+    return value.isEmpty() ? fallback : value;
 }
 
 } // namespace
@@ -62,13 +70,14 @@ int main(int argc, char** argv) {
         pageBody.replace(QRegularExpression("<a href=\"[^\"]*\\.htm[^\"]*\">(.*?)</a>"), "\\1");
         body += "<div style=\"page-break-before: always\">" + pageBody + "</div>";
     }
-    const QString title = "Etiqora User Manual";
+    const QString title = metaContent(index, "manual-title", "Etiqora User Manual");
+    const QString contentsHeading = metaContent(index, "manual-contents", "Contents");
     const QString intro = captured(index, "<!-- intro -->(.*)<!-- /intro -->");
     QTextDocument doc;
     // Every page lives in html/, so their image paths resolve from a page there.
     doc.setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(help.filePath("html/manual.htm")).toString());
     doc.setDefaultStyleSheet(readText(help.filePath("html/help.css")));
-    doc.setHtml("<html><body><h1>" + title + "</h1>" + intro + "<h2>Contents</h2><ol>" + contents + "</ol>" +
+    doc.setHtml("<html><body><h1>" + title + "</h1>" + intro + "<h2>" + contentsHeading + "</h2><ol>" + contents + "</ol>" +
                 body + "</body></html>");
 
     QPdfWriter writer(QString::fromLocal8Bit(argv[2]));

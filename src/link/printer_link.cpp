@@ -82,9 +82,8 @@ void PrinterLink::offerDisconnect(bool offered) {
 
 bool PrinterLink::OpenLink() {
     offerDisconnect(true);
-    noResponse_ = false;
     bool open = settings_.useLan ? openTcp() : openSerial();
-    if (!open) noResponse_ = true;
+    noResponse_ = openFailed_ = !open;
     return open;
 }
 
@@ -205,7 +204,7 @@ qint64 PrinterLink::writeAll(QIODevice& io, std::string_view bytes) {
 
 qint64 PrinterLink::SendBytes(std::string_view bytes) {
     linkFailed_ = false;
-    noResponse_ = false;
+    noResponse_ = openFailed_ = false;
     return settings_.useLan ? writeTcp(bytes) : writeSerial(bytes);
 }
 
@@ -277,7 +276,7 @@ bool PrinterLink::waitReadable(Clock::time_point deadline) {
 int PrinterLink::ReadReply(std::string& line, int maxChars) {
     line.clear();
     nulReceived_ = false;
-    noResponse_ = false;
+    noResponse_ = openFailed_ = false;
     bool overflow = false;
     int dropped = 0;
     auto deadline = Clock::now() + milliseconds(timeouts_.reply);
@@ -311,7 +310,7 @@ int PrinterLink::ReadReply(std::string& line, int maxChars) {
 }
 
 qint64 PrinterLink::ReadBlock(char* buffer, qint64 count) {
-    noResponse_ = false;
+    noResponse_ = openFailed_ = false;
     qint64 got = 0;
     auto start = Clock::now();
     auto last = start;

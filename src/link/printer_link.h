@@ -92,6 +92,9 @@ public:
 
     bool LinkFailed() const { return linkFailed_; }
     bool NoResponse() const { return noResponse_; }
+    // True while NoResponse stands for an open that failed, not for a printer that was reached and did
+    // not answer: the transport has reported that itself (or, over TCP, reports nothing).
+    bool OpenFailed() const { return openFailed_; }
     bool NulReceived() const { return nulReceived_; }
 
     // A pause that keeps pumping: the waits the printer needs between pieces of a stream.
@@ -125,7 +128,7 @@ private:
     const MessageTable* messages_ = nullptr;
     QTcpSocket tcp_;
     std::unique_ptr<QSerialPort> serial_;
-    bool linkFailed_ = false, noResponse_ = false, nulReceived_ = false;
+    bool linkFailed_ = false, noResponse_ = false, nulReceived_ = false, openFailed_ = false;
     bool disconnectOffered_ = false;
     std::function<void(bool)> offeredHandler_;
     void offerDisconnect(bool offered);

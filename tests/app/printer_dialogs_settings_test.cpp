@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QToolButton>
+#include <memory>
 
 #include "app/gui_support.h"
 #include "app/printer/printer_session.h"
 #include "app/shell/tool_panel.h"
+#include "link_gui/modal_watch.h"
 #include "printer_designer.h"
 
 using namespace etiqora;
@@ -114,6 +116,36 @@ TEST(PrinterDialogsSettings, SilentPrinterGivesNoResponse) {
         });
         p.d.trigger("SettingsM");
     }
+}
+
+// A printer that cannot be reached is not a printer that did not answer: the clock field stays empty and
+// the calibration shows no second box after its question.
+TEST(PrinterDialogsSettings, MissingPrinterIsNotReportedAsSilent) {
+    PrinterDesigner p;
+    ASSERT_NE(p.printer.port(), 0);
+    p.printer.stop();
+    QStringList boxes;
+    whenModal("SettingsDlg", [&boxes](QWidget* w) {
+        click(w, "GetClock");
+        EXPECT_EQ(child<QLineEdit>(w, "ClockData")->text().toStdString(), "");
+        EXPECT_TRUE(child<QPushButton>(w, "GetClock")->isEnabled());
+        std::unique_ptr<test::ModalWatch> after; // any box after the question is recorded and closed
+        test::ModalWatch question("MsgBoxDlg", [&boxes, &after](QWidget* box) {
+            boxes << box->windowTitle();
+            after = std::make_unique<test::ModalWatch>("MsgBoxDlg", [&boxes](QWidget* next) {
+                boxes << next->windowTitle() + ": " + child<QLabel>(next, "TextLb")->text();
+                click(next, "OkBt");
+            });
+            click(box, "YesBt");
+        });
+        click(w, "CalibrationBt");
+        QTest::qWait(100);
+        EXPECT_TRUE(question.seen);
+        EXPECT_TRUE(child<QPushButton>(w, "CalibrationBt")->isEnabled());
+        click(w, "CanBt");
+    });
+    p.d.trigger("SettingsM");
+    EXPECT_EQ(boxes.join(" | ").toStdString(), "Label sensor sensitivity calibration");
 }
 
 TEST(PrinterDialogsSettings, OkKeepsTheChoicesAndCancelDropsThem) {

@@ -206,31 +206,41 @@ TEST(PrinterDialogsVariables, DefinitionsReadBackFromThePrinter) {
     EXPECT_TRUE(session.printer.stop());
 }
 
-TEST(PrinterDialogsVariables, SilentPrinterLeavesTheWorkingCopyAndSaysSo) {
-    test::PrinterDesigner session({"--fault", "silence"});
-    ASSERT_NE(session.printer.port(), 0) << "the virtual printer did not start";
-    Designer& d = session.d;
-    d.document().variables.variables[2].defined = 1;
-    int repaints = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++repaints; });
-    ticker.start(10);
-    whenModal("VarCntDlg", [](QWidget* w) {
-        click(w, "FromPrBt");
-        EXPECT_EQ(listTexts(w), (QStringList{"Variable 2"}));
-        click(w, "OkBt");
-    });
-    d.trigger("DefineVarsM");
-    // The window kept running its events while the query waited out its time-out.
-    EXPECT_GT(repaints, 20);
-    app::TCommBox* box = d.window->printer().ui().box();
-    EXPECT_TRUE(box->isVisible());
-    EXPECT_TRUE(box->inError());
-    EXPECT_EQ(box->windowTitle(), "Error");
-    EXPECT_EQ(box->text(), "No printer response");
-    box->findChild<QPushButton*>("OkBt")->click();
-    EXPECT_FALSE(box->isVisible());
-    EXPECT_EQ(d.document().variables.CountDefined(), 1);
+// A silent printer leaves the working copy and says so; one that cannot be reached leaves it too, and
+// the box does not claim it was reached and stayed silent.
+TEST(PrinterDialogsVariables, SilentOrMissingPrinterLeavesTheWorkingCopy) {
+    for (const bool silent : {true, false}) {
+        SCOPED_TRACE(silent ? "silent" : "missing");
+        test::PrinterDesigner session(silent ? QStringList{"--fault", "silence"} : QStringList{});
+        ASSERT_NE(session.printer.port(), 0) << "the virtual printer did not start";
+        if (!silent) session.printer.stop();
+        Designer& d = session.d;
+        d.document().variables.variables[2].defined = 1;
+        int repaints = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++repaints; });
+        ticker.start(10);
+        whenModal("VarCntDlg", [](QWidget* w) {
+            click(w, "FromPrBt");
+            EXPECT_EQ(listTexts(w), (QStringList{"Variable 2"}));
+            click(w, "OkBt");
+        });
+        d.trigger("DefineVarsM");
+        EXPECT_EQ(d.document().variables.CountDefined(), 1);
+        app::TCommBox* box = d.window->printer().ui().box();
+        if (!silent) {
+            EXPECT_FALSE(box->isVisible()) << box->text().toStdString();
+            continue;
+        }
+        // The window kept running its events while the query waited out its time-out.
+        EXPECT_GT(repaints, 20);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_TRUE(box->inError());
+        EXPECT_EQ(box->windowTitle(), "Error");
+        EXPECT_EQ(box->text(), "No printer response");
+        box->findChild<QPushButton*>("OkBt")->click();
+        EXPECT_FALSE(box->isVisible());
+    }
 }
 
 TEST(PrinterDialogsVariables, ValuesDialogStoresTypedValues) {

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "link/operations/extraction.h"
+#include "link/operations/label_transfer.h"
 #include "link/operations/print_operations.h"
 #include "link/operations/printer_queries.h"
 #include "link/operations/settings_commands.h"
@@ -478,6 +479,61 @@ TEST_F(OperationsTest, SilentPrinterAskedForTheInterruptedJobReportsNoPrinterRes
     startPrinter({"--fault", "silence"});
     EXPECT_FALSE(QueryInterruptedJob(context));
     EXPECT_EQ(ui.noResponses, (std::vector<std::string>{"Error: No printer response"}));
+}
+
+// "No printer response" tells of a printer that was reached and did not answer. A link that could not be
+// opened has reported that itself (the serial port) or says nothing (TCP); no operation reports it again.
+TEST_F(OperationsTest, OnlyAReachedPrinterThatStaysSilentIsReportedAsNotAnswering) {
+    LabelDocument label;
+    // An operation that shows its outcome only in the communication box or a message.
+    auto boxOnly = [](std::function<void()> run) {
+        return [run] {
+            run();
+            return std::string();
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<std::string()> run; // the text a field shows afterwards, where there is one
+        bool silentReported;              // a silent printer gives "No printer response"
+        const char* silentField;
+    } cases[] = {
+        {"ReceiveNameListShown", boxOnly([&] { ReceiveNameListShown(context, ObjectKind::Forms); }), true,
+         ""},
+        {"FetchPrinterFont", boxOnly([&] { FetchPrinterFont(context, "A"); }), true, ""},
+        {"OpenPrinterForm", boxOnly([&] { OpenPrinterForm(context, label, {}, "FORM"); }), true, ""},
+        {"QueryInterruptedJob", boxOnly([&] { QueryInterruptedJob(context); }), true, ""},
+        {"Calibrate", boxOnly([&] { Calibrate(context, 0); }), true, ""},
+        {"GetClock", [&] { return GetClock(context); }, false, "No response"},
+    };
+    struct Printer {
+        const char* what;
+        bool silent; // reached and silent, or gone
+        bool serial;
+    } printers[] = {{"silent", true, false}, {"gone, TCP", false, false}, {"gone, serial", false, true}};
+    const std::vector<std::string> noAnswer{"Error: No printer response"};
+    for (const Printer& p : printers) {
+        startPrinter(p.silent ? QStringList{"--fault", "silence"} : QStringList{}, p.serial);
+        if (!p.silent) printer->stop();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + p.what);
+            ui.noResponses.clear();
+            ui.messages.clear();
+            const std::string field = c.run();
+            std::vector<std::string> reports = ui.noResponses;
+            reports.insert(reports.end(), ui.messages.begin(), ui.messages.end());
+            if (p.silent) {
+                EXPECT_EQ(reports, c.silentReported ? noAnswer : std::vector<std::string>{});
+                EXPECT_EQ(field, c.silentField);
+            } else {
+                // Only the serial port says that it cannot be opened, once.
+                EXPECT_EQ(reports, p.serial ? std::vector<std::string>{"Error: Can't open communication port"}
+                                            : std::vector<std::string>{});
+                EXPECT_EQ(field, "");
+            }
+        }
+        link.Disconnect();
+    }
 }
 
 TEST_F(OperationsTest, VirtualPrinterStopsCleanlyOnSigterm) {

@@ -19,6 +19,9 @@ TEST(Terminal, ReceivedBytesAsTextOrHex) {
         {"a\x07" "b", false, {{Kind::Text, u"ab"}}}, // the bell is never shown
         {std::string("\0\x01", 2), false, {{Kind::Control, u"[00]"}, {Kind::Control, u"[01]"}}},
         {"\x82", false, {{Kind::Text, u"\u00e9"}}}, // code page 437
+        // Text on either side of a control byte is read in the same code page.
+        {"\x82\x81\x1b\x82\x81", false,
+         {{Kind::Text, u"\u00e9\u00fc"}, {Kind::Control, u"[1B]"}, {Kind::Text, u"\u00e9\u00fc"}}},
         {"", false, {}},
         {"", true, {}},
     };

@@ -328,19 +328,25 @@ TEST_F(PrintDialogs, ContinueOnAPrinterNotAskedWhereItStoppedKeepsTheCountsOfThe
     EXPECT_EQ(printer->printedLabels(6), 6);
 }
 
-TEST_F(PrintDialogs, SilentOrMissingPrinterGivesNoPrinterResponseWithoutFreezingTheWindow) {
+// A printer that was reached and stays silent gives "No printer response"; one that cannot be reached at
+// all has nothing to answer, so the box does not claim it did not (the link reports the failed open).
+TEST_F(PrintDialogs, SilentPrinterGivesNoPrinterResponseAndAMissingOneNoneWithoutFreezingTheWindow) {
     struct Case {
         const char* entry;
         const char* dialog;
+        int printerType;
         bool silent; // answers nothing, or is not there at all
     };
-    const Case cases[] = {{"PrintLabelM", "WPrintDlg", true},
-                          {"ContinuePrintM", "ContPrintDlg", true},
-                          {"PrintLabelM", "WPrintDlg", false},
-                          {"ContinuePrintM", "ContPrintDlg", false}};
+    const Case cases[] = {{"PrintLabelM", "WPrintDlg", 2, true},
+                          {"ContinuePrintM", "ContPrintDlg", 2, true},
+                          {"PrintLabelM", "WPrintDlg", 2, false},
+                          {"ContinuePrintM", "ContPrintDlg", 2, false},
+                          {"ContinuePrintM", "ContPrintDlg", 0, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.entry) + (c.silent ? " silent" : " missing"));
+        SCOPED_TRACE(std::string(c.entry) + ", type " + std::to_string(c.printerType) +
+                     (c.silent ? ", silent" : ", missing"));
         start(c.silent ? QStringList{"--fault", "silence"} : QStringList{});
+        d.window->settings().PrinterType = c.printerType;
         if (!c.silent) printer->stop();
         int ticks = 0;
         QTimer beat;
@@ -352,30 +358,56 @@ TEST_F(PrintDialogs, SilentOrMissingPrinterGivesNoPrinterResponseWithoutFreezing
         d.trigger(c.entry);
         const qint64 waited = clock.elapsed();
         EXPECT_FALSE(watch.seen);
-        ASSERT_NE(commBox(), nullptr);
-        EXPECT_TRUE(commBox()->inError());
-        EXPECT_EQ(commBox()->text(), "No printer response");
         EXPECT_LT(waited, 4 * link::testing::testTimeouts().reply);
-        if (c.silent) EXPECT_GT(ticks, 5); // the window kept running while it waited
-        commBox()->hide();
+        if (c.silent) {
+            ASSERT_NE(commBox(), nullptr);
+            EXPECT_TRUE(commBox()->isVisible());
+            EXPECT_TRUE(commBox()->inError());
+            EXPECT_EQ(commBox()->text(), "No printer response");
+            EXPECT_GT(ticks, 5); // the window kept running while it waited
+            commBox()->hide();
+        } else {
+            EXPECT_FALSE(commBox() && commBox()->isVisible()) << state();
+        }
         d.window->printer().link().Disconnect();
     }
 }
 
-TEST_F(PrintDialogs, TestPrintToAMissingPrinterIsReportedAndKeepsTheCounters) {
+TEST_F(PrintDialogs, TestPrintToAMissingPrinterKeepsTheCountersAndClaimsNoSilence) {
     start();
     printer->stop();
     d.document() = labelWithValues();
     ModalWatch watch("TestPrintDlg", [&](QWidget* dialog) {
         click(dialog, "PrintBt");
-        EXPECT_TRUE(commBox()->inError());
-        EXPECT_EQ(commBox()->text(), "No printer response");
+        EXPECT_FALSE(commBox() && commBox()->isVisible()) << state();
         static_cast<QDialog*>(dialog)->reject();
     });
     d.trigger("TestPrintM");
     ASSERT_TRUE(watch.seen);
     EXPECT_EQ(d.document().variables.counters[0].valueString(), "1");
     EXPECT_EQ(progressText(), "");
+}
+
+// The printer goes away while the Continue dialog is open: OK resumes nothing, keeps the progress where
+// it was and says nothing of a silent printer.
+TEST_F(PrintDialogs, ContinueToAPrinterGoneMeanwhileKeepsTheProgress) {
+    printUntilPaperOut(2);
+    QString after;
+    bool boxShown = true, running = true;
+    ModalWatch resume("ContPrintDlg", [&](QWidget* dialog) {
+        printer->stop();
+        click(dialog, "OkBt");
+        QTest::qWait(50);
+        after = progressText();
+        running = d.window->progress().running();
+        boxShown = commBox() && commBox()->isVisible();
+        click(dialog, "CloseBt");
+    });
+    d.trigger("ContinuePrintM");
+    ASSERT_TRUE(resume.seen);
+    EXPECT_EQ(after, "4 / 6 (66%)");
+    EXPECT_FALSE(running);
+    EXPECT_FALSE(boxShown) << state();
 }
 
 TEST(PrintDialogFields, SetsAndCopiesKeepOnlyCountsFrom1To999) {

@@ -247,12 +247,14 @@ TEST_F(PrinterFiles, DeleteAsksFirstAndOnlyYesDeletes) {
     struct Case {
         const char* answer;
         QStringList left;
+        bool deleteAfter; // the two forms are still selected, or the tree was read again with the root
     };
-    const Case cases[] = {{"NoBt", {"GONE1", "GONE2", "KEEP"}}, {"YesBt", {"KEEP"}}};
+    const Case cases[] = {{"NoBt", {"GONE1", "GONE2", "KEEP"}, true}, {"YesBt", {"KEEP"}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         QStringList left;
         QString question;
+        bool saveAfter = false, deleteAfter = !c.deleteAfter;
         test::whenModal("PrinterTreeDlg", [&](QWidget* tree) {
             selectInTree(tree, 0, {"GONE1", "GONE2"});
             EXPECT_TRUE(enabled(tree, "DeleteBt"));
@@ -263,11 +265,16 @@ TEST_F(PrinterFiles, DeleteAsksFirstAndOnlyYesDeletes) {
             });
             click(tree, "DeleteBt");
             left = treeNames(tree, 0); // the tree was read again after a delete
+            // The buttons follow what is selected now; the selected root can still be saved.
+            saveAfter = enabled(tree, "SaveBt");
+            deleteAfter = enabled(tree, "DeleteBt");
             asDialog(tree)->reject();
         });
         d.trigger("FilesInPrinterM");
         EXPECT_EQ(question, "Multiple file delete?");
         EXPECT_EQ(left, c.left);
+        EXPECT_TRUE(saveAfter);
+        EXPECT_EQ(deleteAfter, c.deleteAfter);
     }
 }
 

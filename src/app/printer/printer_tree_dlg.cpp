@@ -184,8 +184,14 @@ void TPrinterTreeDlg::DeleteBtClick() {
     if (!actions_.remove(kind, names)) return;
     // The tree shows what the printer holds now; a printer that stopped answering ends the dialog.
     noteExpanded();
-    if (std::optional<link::PrinterInfo> info = actions_.read()) fill(*info);
-    else reject();
+    std::optional<link::PrinterInfo> info = actions_.read();
+    if (!info) {
+        reject();
+        return;
+    }
+    fill(*info);
+    // Filling selects the root without a click: the buttons follow that selection as they would a click.
+    TreeClick();
 }
 
 } // namespace etiqora::app

@@ -4,7 +4,9 @@
 namespace etiqora::link {
 
 void PrinterContext::endStep() const {
-    if (link.NoResponse()) ui.reportNoResponse(text("ErrorLb"), text("NoResponseLb"));
+    // A link that could not be opened has reported that itself; the box only tells of a printer that was
+    // reached and then did not answer.
+    if (link.NoResponse() && !link.OpenFailed()) ui.reportNoResponse(text("ErrorLb"), text("NoResponseLb"));
     else ui.endStep();
 }
 

@@ -23,7 +23,8 @@ struct PrinterContext {
     std::string textWithName(std::string_view label, std::string_view name) const {
         return text(label) + " \"" + std::string(name) + "\"";
     }
-    // Closes the communication box, or turns it into "No printer response" after a missing reply.
+    // Closes the communication box, or turns it into "No printer response" after a missing reply (not
+    // after a link that could not be opened).
     void endStep() const;
 };
 

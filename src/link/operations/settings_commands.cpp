@@ -55,7 +55,8 @@ bool SetClock(const PrinterContext& context, const std::tm& localTime) {
 
 std::string GetClock(const PrinterContext& context) {
     auto reply = askPrinter(context, "\r\nTI\r\n", replies::ClockLine);
-    return reply ? replies::clockDisplay(*reply) : context.text("NoRespShortLb");
+    if (reply) return replies::clockDisplay(*reply);
+    return context.link.OpenFailed() ? std::string() : context.text("NoRespShortLb");
 }
 
 bool Calibrate(const PrinterContext& context, int waitMs) {
@@ -64,7 +65,9 @@ bool Calibrate(const PrinterContext& context, int waitMs) {
     if (!context.ui.ask(context.text("CalCaptionLb"), question)) return false;
     auto reply = askPrinter(context, "\r\ncal\r\n", replies::CalibrationLine, waitMs);
     if (!reply) {
-        context.ui.message(context.text("ErrorLb"), context.text("NoResponseLb"));
+        // A link that could not be opened has said so itself.
+        if (!context.link.OpenFailed())
+            context.ui.message(context.text("ErrorLb"), context.text("NoResponseLb"));
         return false;
     }
     context.ui.message(context.text("CalibrRespLb"), *reply);

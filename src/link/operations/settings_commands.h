@@ -31,11 +31,13 @@ bool ResetPrinter(const PrinterContext& context);
 // "\r\nTS%02u,%02u,%02u,%02u,%02u,%02u\r\n": month, day, year modulo 100, hour, minute, second.
 std::string setClockCommand(const std::tm& time);
 bool SetClock(const PrinterContext& context, const std::tm& localTime);
-// What the clock field shows: the reply after one space, or "No response".
+// What the clock field shows: the reply after one space, "No response", or nothing when the link could
+// not be opened.
 std::string GetClock(const PrinterContext& context);
 
 // Asks the calibration question, sends "cal", waits `waitMs` and shows the printer's reply (or "No
-// printer response"). False when the user said No or nothing came back.
+// printer response" when a reached printer did not answer). False when the user said No or nothing came
+// back.
 bool Calibrate(const PrinterContext& context, int waitMs = 5000);
 
 // The printer's switch settings; nothing when no reply came.

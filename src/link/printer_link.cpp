@@ -82,8 +82,9 @@ void PrinterLink::offerDisconnect(bool offered) {
 
 bool PrinterLink::OpenLink() {
     offerDisconnect(true);
+    openFailureShown_ = false;
     bool open = settings_.useLan ? openTcp() : openSerial();
-    noResponse_ = openFailed_ = !open;
+    noResponse_ = !open;
     return open;
 }
 
@@ -156,6 +157,7 @@ bool PrinterLink::openSerial() {
     if (!serial_->open(QIODevice::ReadWrite) || !configureSerial()) {
         serial_.reset();
         if (ui_) ui_->message(message("ErrorLb"), message("CantOpenPortLb"));
+        openFailureShown_ = ui_ != nullptr;
         return false;
     }
     return true;
@@ -204,7 +206,7 @@ qint64 PrinterLink::writeAll(QIODevice& io, std::string_view bytes) {
 
 qint64 PrinterLink::SendBytes(std::string_view bytes) {
     linkFailed_ = false;
-    noResponse_ = openFailed_ = false;
+    noResponse_ = openFailureShown_ = false;
     return settings_.useLan ? writeTcp(bytes) : writeSerial(bytes);
 }
 
@@ -276,7 +278,7 @@ bool PrinterLink::waitReadable(Clock::time_point deadline) {
 int PrinterLink::ReadReply(std::string& line, int maxChars) {
     line.clear();
     nulReceived_ = false;
-    noResponse_ = openFailed_ = false;
+    noResponse_ = openFailureShown_ = false;
     bool overflow = false;
     int dropped = 0;
     auto deadline = Clock::now() + milliseconds(timeouts_.reply);
@@ -310,7 +312,7 @@ int PrinterLink::ReadReply(std::string& line, int maxChars) {
 }
 
 qint64 PrinterLink::ReadBlock(char* buffer, qint64 count) {
-    noResponse_ = openFailed_ = false;
+    noResponse_ = openFailureShown_ = false;
     qint64 got = 0;
     auto start = Clock::now();
     auto last = start;

@@ -92,9 +92,10 @@ public:
 
     bool LinkFailed() const { return linkFailed_; }
     bool NoResponse() const { return noResponse_; }
-    // True while NoResponse stands for an open that failed, not for a printer that was reached and did
-    // not answer: the transport has reported that itself (or, over TCP, reports nothing).
-    bool OpenFailed() const { return openFailed_; }
+    // True while NoResponse stands for an open that failed and the link has already shown its own
+    // message for it (the serial port that cannot be opened). A TCP printer that cannot be reached shows
+    // nothing here, so callers report it as not answering.
+    bool OpenFailureShown() const { return openFailureShown_; }
     bool NulReceived() const { return nulReceived_; }
 
     // A pause that keeps pumping: the waits the printer needs between pieces of a stream.
@@ -128,7 +129,7 @@ private:
     const MessageTable* messages_ = nullptr;
     QTcpSocket tcp_;
     std::unique_ptr<QSerialPort> serial_;
-    bool linkFailed_ = false, noResponse_ = false, nulReceived_ = false, openFailed_ = false;
+    bool linkFailed_ = false, noResponse_ = false, nulReceived_ = false, openFailureShown_ = false;
     bool disconnectOffered_ = false;
     std::function<void(bool)> offeredHandler_;
     void offerDisconnect(bool offered);

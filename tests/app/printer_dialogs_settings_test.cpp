@@ -118,16 +118,16 @@ TEST(PrinterDialogsSettings, SilentPrinterGivesNoResponse) {
     }
 }
 
-// A printer that cannot be reached is not a printer that did not answer: the clock field stays empty and
-// the calibration shows no second box after its question.
-TEST(PrinterDialogsSettings, MissingPrinterIsNotReportedAsSilent) {
+// A LAN printer that cannot be reached shows nothing of its own at the link, so it is reported as not
+// answering: in the clock field, and once after the calibration question.
+TEST(PrinterDialogsSettings, UnreachableLanPrinterIsReportedAsNotAnswering) {
     PrinterDesigner p;
     ASSERT_NE(p.printer.port(), 0);
     p.printer.stop();
     QStringList boxes;
     whenModal("SettingsDlg", [&boxes](QWidget* w) {
         click(w, "GetClock");
-        EXPECT_EQ(child<QLineEdit>(w, "ClockData")->text().toStdString(), "");
+        EXPECT_EQ(child<QLineEdit>(w, "ClockData")->text().toStdString(), "No response");
         EXPECT_TRUE(child<QPushButton>(w, "GetClock")->isEnabled());
         std::unique_ptr<test::ModalWatch> after; // any box after the question is recorded and closed
         test::ModalWatch question("MsgBoxDlg", [&boxes, &after](QWidget* box) {
@@ -145,7 +145,7 @@ TEST(PrinterDialogsSettings, MissingPrinterIsNotReportedAsSilent) {
         click(w, "CanBt");
     });
     p.d.trigger("SettingsM");
-    EXPECT_EQ(boxes.join(" | ").toStdString(), "Label sensor sensitivity calibration");
+    EXPECT_EQ(boxes.join(" | ").toStdString(), "Label sensor sensitivity calibration | Error: No printer response");
 }
 
 TEST(PrinterDialogsSettings, OkKeepsTheChoicesAndCancelDropsThem) {

@@ -206,8 +206,7 @@ TEST(PrinterDialogsVariables, DefinitionsReadBackFromThePrinter) {
     EXPECT_TRUE(session.printer.stop());
 }
 
-// A silent printer leaves the working copy and says so; one that cannot be reached leaves it too, and
-// the box does not claim it was reached and stayed silent.
+// A silent printer, and a LAN printer that cannot be reached, leave the working copy and say so.
 TEST(PrinterDialogsVariables, SilentOrMissingPrinterLeavesTheWorkingCopy) {
     for (const bool silent : {true, false}) {
         SCOPED_TRACE(silent ? "silent" : "missing");
@@ -228,12 +227,8 @@ TEST(PrinterDialogsVariables, SilentOrMissingPrinterLeavesTheWorkingCopy) {
         d.trigger("DefineVarsM");
         EXPECT_EQ(d.document().variables.CountDefined(), 1);
         app::TCommBox* box = d.window->printer().ui().box();
-        if (!silent) {
-            EXPECT_FALSE(box->isVisible()) << box->text().toStdString();
-            continue;
-        }
         // The window kept running its events while the query waited out its time-out.
-        EXPECT_GT(repaints, 20);
+        if (silent) EXPECT_GT(repaints, 20);
         EXPECT_TRUE(box->isVisible());
         EXPECT_TRUE(box->inError());
         EXPECT_EQ(box->windowTitle(), "Error");

@@ -481,9 +481,9 @@ TEST_F(OperationsTest, SilentPrinterAskedForTheInterruptedJobReportsNoPrinterRes
     EXPECT_EQ(ui.noResponses, (std::vector<std::string>{"Error: No printer response"}));
 }
 
-// "No printer response" tells of a printer that was reached and did not answer. A link that could not be
-// opened has reported that itself (the serial port) or says nothing (TCP); no operation reports it again.
-TEST_F(OperationsTest, OnlyAReachedPrinterThatStaysSilentIsReportedAsNotAnswering) {
+// A serial port that cannot be opened says so itself, and no operation adds "No printer response" to it.
+// A TCP printer that cannot be reached shows nothing of its own, so it is reported as not answering.
+TEST_F(OperationsTest, AnOpenFailureTheLinkHasShownIsNotReportedAgain) {
     LabelDocument label;
     // An operation that shows its outcome only in the communication box or a message.
     auto boxOnly = [](std::function<void()> run) {
@@ -497,12 +497,13 @@ TEST_F(OperationsTest, OnlyAReachedPrinterThatStaysSilentIsReportedAsNotAnswerin
         std::function<std::string()> run; // the text a field shows afterwards, where there is one
         bool silentReported;              // a silent printer gives "No printer response"
         const char* silentField;
+        bool unopenedReported = true;     // so does a link that did not open (else the caller reports it)
     } cases[] = {
         {"ReceiveNameListShown", boxOnly([&] { ReceiveNameListShown(context, ObjectKind::Forms); }), true,
          ""},
         {"FetchPrinterFont", boxOnly([&] { FetchPrinterFont(context, "A"); }), true, ""},
         {"OpenPrinterForm", boxOnly([&] { OpenPrinterForm(context, label, {}, "FORM"); }), true, ""},
-        {"QueryInterruptedJob", boxOnly([&] { QueryInterruptedJob(context); }), true, ""},
+        {"QueryInterruptedJob", boxOnly([&] { QueryInterruptedJob(context); }), true, "", false},
         {"Calibrate", boxOnly([&] { Calibrate(context, 0); }), true, ""},
         {"GetClock", [&] { return GetClock(context); }, false, "No response"},
     };
@@ -522,14 +523,13 @@ TEST_F(OperationsTest, OnlyAReachedPrinterThatStaysSilentIsReportedAsNotAnswerin
             const std::string field = c.run();
             std::vector<std::string> reports = ui.noResponses;
             reports.insert(reports.end(), ui.messages.begin(), ui.messages.end());
-            if (p.silent) {
-                EXPECT_EQ(reports, c.silentReported ? noAnswer : std::vector<std::string>{});
-                EXPECT_EQ(field, c.silentField);
-            } else {
-                // Only the serial port says that it cannot be opened, once.
-                EXPECT_EQ(reports, p.serial ? std::vector<std::string>{"Error: Can't open communication port"}
-                                            : std::vector<std::string>{});
+            if (p.serial) {
+                EXPECT_EQ(reports, std::vector<std::string>{"Error: Can't open communication port"});
                 EXPECT_EQ(field, "");
+            } else {
+                const bool reported = c.silentReported && (p.silent || c.unopenedReported);
+                EXPECT_EQ(reports, reported ? noAnswer : std::vector<std::string>{});
+                EXPECT_EQ(field, c.silentField);
             }
         }
         link.Disconnect();

@@ -328,9 +328,9 @@ TEST_F(PrintDialogs, ContinueOnAPrinterNotAskedWhereItStoppedKeepsTheCountsOfThe
     EXPECT_EQ(printer->printedLabels(6), 6);
 }
 
-// A printer that was reached and stays silent gives "No printer response"; one that cannot be reached at
-// all has nothing to answer, so the box does not claim it did not (the link reports the failed open).
-TEST_F(PrintDialogs, SilentPrinterGivesNoPrinterResponseAndAMissingOneNoneWithoutFreezingTheWindow) {
+// A silent printer and a LAN printer that cannot be reached both give "No printer response", once the
+// time-out has passed, and the window keeps running while it waits.
+TEST_F(PrintDialogs, SilentOrMissingPrinterGivesNoPrinterResponseWithoutFreezingTheWindow) {
     struct Case {
         const char* entry;
         const char* dialog;
@@ -359,27 +359,24 @@ TEST_F(PrintDialogs, SilentPrinterGivesNoPrinterResponseAndAMissingOneNoneWithou
         const qint64 waited = clock.elapsed();
         EXPECT_FALSE(watch.seen);
         EXPECT_LT(waited, 4 * link::testing::testTimeouts().reply);
-        if (c.silent) {
-            ASSERT_NE(commBox(), nullptr);
-            EXPECT_TRUE(commBox()->isVisible());
-            EXPECT_TRUE(commBox()->inError());
-            EXPECT_EQ(commBox()->text(), "No printer response");
-            EXPECT_GT(ticks, 5); // the window kept running while it waited
-            commBox()->hide();
-        } else {
-            EXPECT_FALSE(commBox() && commBox()->isVisible()) << state();
-        }
+        ASSERT_NE(commBox(), nullptr);
+        EXPECT_TRUE(commBox()->isVisible());
+        EXPECT_TRUE(commBox()->inError());
+        EXPECT_EQ(commBox()->text(), "No printer response");
+        if (c.silent) EXPECT_GT(ticks, 5); // the window kept running while it waited
+        commBox()->hide();
         d.window->printer().link().Disconnect();
     }
 }
 
-TEST_F(PrintDialogs, TestPrintToAMissingPrinterKeepsTheCountersAndClaimsNoSilence) {
+TEST_F(PrintDialogs, TestPrintToAMissingPrinterIsReportedAndKeepsTheCounters) {
     start();
     printer->stop();
     d.document() = labelWithValues();
     ModalWatch watch("TestPrintDlg", [&](QWidget* dialog) {
         click(dialog, "PrintBt");
-        EXPECT_FALSE(commBox() && commBox()->isVisible()) << state();
+        EXPECT_TRUE(commBox()->inError());
+        EXPECT_EQ(commBox()->text(), "No printer response");
         static_cast<QDialog*>(dialog)->reject();
     });
     d.trigger("TestPrintM");
@@ -389,25 +386,26 @@ TEST_F(PrintDialogs, TestPrintToAMissingPrinterKeepsTheCountersAndClaimsNoSilenc
 }
 
 // The printer goes away while the Continue dialog is open: OK resumes nothing, keeps the progress where
-// it was and says nothing of a silent printer.
+// it was and says the printer did not answer.
 TEST_F(PrintDialogs, ContinueToAPrinterGoneMeanwhileKeepsTheProgress) {
     printUntilPaperOut(2);
     QString after;
-    bool boxShown = true, running = true;
+    QString boxText;
+    bool running = true;
     ModalWatch resume("ContPrintDlg", [&](QWidget* dialog) {
         printer->stop();
         click(dialog, "OkBt");
         QTest::qWait(50);
         after = progressText();
         running = d.window->progress().running();
-        boxShown = commBox() && commBox()->isVisible();
+        if (commBox() && commBox()->isVisible()) boxText = commBox()->text();
         click(dialog, "CloseBt");
     });
     d.trigger("ContinuePrintM");
     ASSERT_TRUE(resume.seen);
     EXPECT_EQ(after, "4 / 6 (66%)");
     EXPECT_FALSE(running);
-    EXPECT_FALSE(boxShown) << state();
+    EXPECT_EQ(boxText, "No printer response") << state();
 }
 
 TEST(PrintDialogFields, SetsAndCopiesKeepOnlyCountsFrom1To999) {

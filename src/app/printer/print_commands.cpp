@@ -143,12 +143,16 @@ void TQLedit::continuePrint() {
     // Types 2 and 3 tell where the job stopped; for the others the counts of the last print stay.
     link::PrintProgressCounter counts = progress().counts();
     if (printerType >= 2) {
-        // A printer that did not answer has been reported by the query; one that could not be reached, by
-        // the link.
         std::optional<replies::PrintProgress> job = link::QueryInterruptedJob(context);
-        if (!job) return;
+        if (!job) {
+            // A printer that cannot be reached is reported like one that does not answer, unless the
+            // link has shown why.
+            if (context.link.NoResponse()) context.endStep();
+            return;
+        }
         counts = {job->printed, job->total};
     } else if (!context.link.OpenLink()) {
+        context.endStep();
         return;
     }
     progress().show(counts.printed, counts.total);
@@ -156,8 +160,12 @@ void TQLedit::continuePrint() {
         [this, &context, printerType] {
             const bool resumed = link::ContinuePrint(context, printerType);
             const link::PrintProgressCounter now = progress().counts();
-            if (resumed) progress().run(now.printed, now.total);
-            else progress().show(now.printed, now.total);
+            if (resumed) {
+                progress().run(now.printed, now.total);
+                return;
+            }
+            context.endStep();
+            progress().show(now.printed, now.total);
         },
         this);
     dialog.exec();

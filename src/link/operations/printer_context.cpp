@@ -4,9 +4,8 @@
 namespace etiqora::link {
 
 void PrinterContext::endStep() const {
-    // A link that could not be opened has reported that itself; the box only tells of a printer that was
-    // reached and then did not answer.
-    if (link.NoResponse() && !link.OpenFailed()) ui.reportNoResponse(text("ErrorLb"), text("NoResponseLb"));
+    // A link that has shown why it could not be opened is not reported again.
+    if (link.NoResponse() && !link.OpenFailureShown()) ui.reportNoResponse(text("ErrorLb"), text("NoResponseLb"));
     else ui.endStep();
 }
 

@@ -24,7 +24,7 @@ struct PrinterContext {
         return text(label) + " \"" + std::string(name) + "\"";
     }
     // Closes the communication box, or turns it into "No printer response" after a missing reply (not
-    // after a link that could not be opened).
+    // after an open failure the link has shown itself).
     void endStep() const;
 };
 

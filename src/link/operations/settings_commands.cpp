@@ -56,7 +56,7 @@ bool SetClock(const PrinterContext& context, const std::tm& localTime) {
 std::string GetClock(const PrinterContext& context) {
     auto reply = askPrinter(context, "\r\nTI\r\n", replies::ClockLine);
     if (reply) return replies::clockDisplay(*reply);
-    return context.link.OpenFailed() ? std::string() : context.text("NoRespShortLb");
+    return context.link.OpenFailureShown() ? std::string() : context.text("NoRespShortLb");
 }
 
 bool Calibrate(const PrinterContext& context, int waitMs) {
@@ -65,8 +65,8 @@ bool Calibrate(const PrinterContext& context, int waitMs) {
     if (!context.ui.ask(context.text("CalCaptionLb"), question)) return false;
     auto reply = askPrinter(context, "\r\ncal\r\n", replies::CalibrationLine, waitMs);
     if (!reply) {
-        // A link that could not be opened has said so itself.
-        if (!context.link.OpenFailed())
+        // A link that could not be opened may have said so itself.
+        if (!context.link.OpenFailureShown())
             context.ui.message(context.text("ErrorLb"), context.text("NoResponseLb"));
         return false;
     }

@@ -32,11 +32,11 @@ bool ResetPrinter(const PrinterContext& context);
 std::string setClockCommand(const std::tm& time);
 bool SetClock(const PrinterContext& context, const std::tm& localTime);
 // What the clock field shows: the reply after one space, "No response", or nothing when the link could
-// not be opened.
+// not be opened and has said so.
 std::string GetClock(const PrinterContext& context);
 
 // Asks the calibration question, sends "cal", waits `waitMs` and shows the printer's reply (or "No
-// printer response" when a reached printer did not answer). False when the user said No or nothing came
+// printer response", unless the link has shown why it could not be opened). False when the user said No or nothing came
 // back.
 bool Calibrate(const PrinterContext& context, int waitMs = 5000);
 

@@ -1,6 +1,7 @@
 // Serial line settings of the printer link.
 #include "link/line_settings.h"
 
+#include <QSerialPortInfo>
 #include <algorithm>
 #include <array>
 
@@ -31,6 +32,12 @@ QStringList orderedPortNames(QStringList names) {
     std::stable_sort(names.begin(), names.end(),
                      [&](const QString& a, const QString& b) { return number(a) < number(b); });
     return names;
+}
+
+QStringList serialPortNames() {
+    QStringList names;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) names << port.portName();
+    return orderedPortNames(names);
 }
 
 } // namespace etiqora::link

@@ -18,4 +18,7 @@ QSerialPort::FlowControl flowControlOfProtocol(int protocol);
 // no ports, "COM1" to "COM16".
 QStringList orderedPortNames(QStringList names);
 
+// The serial ports the system lists now, in that order.
+QStringList serialPortNames();
+
 } // namespace etiqora::link

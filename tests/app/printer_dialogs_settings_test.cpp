@@ -6,12 +6,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QToolButton>
 #include <memory>
 
 #include "app/gui_support.h"
 #include "app/printer/printer_session.h"
+#include "app/printer/setup_lan.h"
 #include "app/shell/tool_panel.h"
 #include "link_gui/modal_watch.h"
 #include "printer_designer.h"
@@ -180,6 +183,144 @@ TEST(PrinterDialogsSettings, OkKeepsTheChoicesAndCancelDropsThem) {
     }
     EXPECT_FALSE(d.window->action("EllipseM")->isVisible());
     EXPECT_TRUE(d.window->toolPanel()->button(app::ToolButton::Ellipse)->isHidden());
+}
+
+// The address field is masked to four groups of up to three digits; OK keeps the digits and dots as
+// typed and checks nothing more.
+TEST(PrinterDialogsSettings, LanAddressIsMaskedAndKeptAsTyped) {
+    test::application();
+    const std::pair<const char*, const char*> cases[] = {
+        {"192.168.1.10", "192.168.1.10"},
+        {"10.0.0.1", "10.0.0.1"},
+        {"999.999.999.999", "999.999.999.999"},
+        {"1a2.3", "12.3.."},
+        {"127001", "127.001.."},
+    };
+    for (const auto& [typed, kept] : cases) {
+        app::TSetupLAN lan("172.16.0.9", 9100, nullptr);
+        lan.show();
+        auto* address = child<QLineEdit>(&lan, "AddressEd");
+        EXPECT_FALSE(address->inputMask().isEmpty());
+        address->clear();
+        address->setFocus();
+        QTest::keyClicks(address, typed);
+        click(&lan, "OkBt");
+        EXPECT_EQ(lan.result(), QDialog::Accepted) << typed;
+        EXPECT_EQ(lan.address(), kept) << typed;
+        EXPECT_EQ(lan.port(), 9100);
+    }
+}
+
+// The serial port list is read again each time it drops down; the chosen port stays chosen while the
+// system still lists it.
+TEST(PrinterDialogsSettings, PortListIsReadAgainAtEveryDropDown) {
+    Designer d;
+    QStringList present{"COM1", "COM3"};
+    d.window->printer().setPortLister([&present] { return present; });
+    d.window->settings().Port = 1;
+    whenModal("SettingsDlg", [&present](QWidget* w) {
+        auto* ports = child<QComboBox>(w, "PortNumber");
+        auto items = [ports] {
+            QStringList out;
+            for (int i = 0; i < ports->count(); ++i) out << ports->itemText(i);
+            return out;
+        };
+        EXPECT_EQ(items(), present);
+        EXPECT_EQ(ports->currentText(), "COM3");
+        const std::pair<QStringList, const char*> dropDowns[] = {
+            {{"COM1", "COM2", "COM3", "COM7"}, "COM3"}, // a port plugged in before the chosen one
+            {{"COM2", "COM7"}, "COM2"},                 // the chosen port gone: the first one
+        };
+        for (const auto& [listed, chosen] : dropDowns) {
+            present = listed;
+            ports->showPopup();
+            ports->hidePopup();
+            EXPECT_EQ(items(), listed);
+            EXPECT_EQ(ports->currentText(), chosen);
+        }
+        ports->setCurrentIndex(1);
+        click(w, "OkBt");
+    });
+    d.trigger("SettingsM");
+    EXPECT_EQ(d.window->settings().Port, 1);
+}
+
+// UseLAN follows UseLanBox whether or not the box shows: checked from UseLAN on opening, cleared when a
+// printer type without LAN is chosen.
+TEST(PrinterDialogsSettings, UseLanIsTakenFromItsBox) {
+    struct Case {
+        int type, useLan;
+        int chooseType; // -1: left as it is
+        int check;      // -1: the box left as it is
+        bool shownChecked;
+        int kept;
+    };
+    const Case cases[] = {
+        {2, 1, -1, -1, true, 1}, {3, 1, 2, -1, true, 0}, {3, 0, -1, 1, false, 1},
+        {3, 1, -1, 0, true, 0},  {0, 0, -1, -1, false, 0},
+    };
+    for (const Case& c : cases) {
+        Designer d;
+        d.window->settings().PrinterType = c.type;
+        d.window->settings().UseLAN = c.useLan;
+        whenModal("SettingsDlg", [&c](QWidget* w) {
+            auto* box = child<QCheckBox>(w, "UseLanBox");
+            EXPECT_EQ(box->isChecked(), c.shownChecked) << c.type << c.useLan;
+            if (c.chooseType >= 0) child<QComboBox>(w, "PrTypeBox")->setCurrentIndex(c.chooseType);
+            if (c.check >= 0) box->setChecked(c.check == 1);
+            click(w, "OkBt");
+        });
+        d.trigger("SettingsM");
+        EXPECT_EQ(d.window->settings().UseLAN, c.kept) << c.type << c.useLan << c.chooseType << c.check;
+    }
+}
+
+// OK scrolls the label to its top left corner and, when the East Asian language changed, starts the
+// character viewer's East Asian page at that language's first lead byte, in the form last entered.
+TEST(PrinterDialogsSettings, OkScrollsHomeAndRestartsTheLeadByte) {
+    struct Case {
+        const char* entered;
+        int chosen;
+        const char* shown;
+    };
+    const Case cases[] = {{"90h", 3, "81h"}, {"144", 4, "161"}, {"90h", 2, "A1h"}, {"90h", 1, "90h"}};
+    for (const Case& c : cases) {
+        Designer d;
+        d.window->settings().EastAsianFont = 1;
+        d.window->loadFonts();
+        d.document().setup.Width = 3000;
+        d.document().setup.Length = 3000;
+        d.window->replaceDocument({});
+        auto* frame = d.window->findChild<QScrollArea*>("Fr");
+        ASSERT_GT(frame->verticalScrollBar()->maximum(), 0);
+        ASSERT_GT(frame->horizontalScrollBar()->maximum(), 0);
+        frame->verticalScrollBar()->setValue(frame->verticalScrollBar()->maximum());
+        frame->horizontalScrollBar()->setValue(frame->horizontalScrollBar()->maximum());
+
+        auto leadByte = [&d](const char* enter) {
+            QString shown;
+            whenModal("CharsDlg", [&shown, enter](QWidget* w) {
+                if (enter) {
+                    child<QLineEdit>(w, "HB")->setText(enter);
+                    click(w, "OkBt");
+                }
+                shown = child<QLineEdit>(w, "HB")->text();
+                QTest::keyClick(w, Qt::Key_Escape);
+            });
+            d.trigger("CharSetsM");
+            return shown;
+        };
+        EXPECT_EQ(leadByte(c.entered), c.entered);
+        whenModal("SettingsDlg", [&c](QWidget* w) {
+            child<QComboBox>(w, "AsianSelBox")->setCurrentIndex(c.chosen);
+            click(w, "OkBt");
+        });
+        d.trigger("SettingsM");
+        EXPECT_EQ(frame->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(frame->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(d.window->settings().EastAsianFont, c.chosen);
+        EXPECT_EQ(leadByte(nullptr), c.shown) << c.entered << " " << c.chosen;
+    }
 }
 
 TEST(PrinterDialogsTerminal, RoundTripAsTextAndHex) {

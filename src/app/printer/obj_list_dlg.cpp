@@ -69,6 +69,11 @@ bool TObjListDlg::fill() {
     return true;
 }
 
+void TObjListDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    PlaceHighOverMainWindow(this);
+}
+
 void TObjListDlg::ExtractBtClick() {
     QListWidgetItem* item = objList_->currentItem();
     if (!item || !item->isSelected()) {

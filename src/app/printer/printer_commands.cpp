@@ -1,4 +1,6 @@
 // The main window's printer commands of the Tools menu: the settings dialog and the terminal.
+#include <QScrollArea>
+
 #include "app/i18n/languages.h"
 #include "app/printer/printer_session.h"
 #include "app/printer/settings_dlg.h"
@@ -18,6 +20,7 @@ void TQLedit::showSettings() {
     settings_.TCP_Port = inForce.TCP_Port;
     settings_.UseLAN = inForce.UseLAN;
     if (!accepted) return;
+    frame_->ensureVisible(0, 0);
     const Settings chosen = dialog.chosen();
     settings_.Port = chosen.Port;
     settings_.Bauds = chosen.Bauds;
@@ -31,6 +34,7 @@ void TQLedit::showSettings() {
     if (chosen.EastAsianFont != settings_.EastAsianFont) {
         settings_.EastAsianFont = chosen.EastAsianFont;
         loadFonts();
+        restartLeadByte(charsView_, chosen.EastAsianFont);
         if (chosen.EastAsianFont == 0)
             changeDocument([](LabelDocument& document) {
                 if (document.setup.Language != codepage::AsciiAsian) return false;

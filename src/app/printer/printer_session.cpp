@@ -2,20 +2,14 @@
 #include "app/printer/printer_session.h"
 
 #include <QApplication>
-#include <QSerialPortInfo>
-
-#include "link/line_settings.h"
 
 namespace etiqora::app {
 
-link::LinkSettings linkSettingsOf(const Settings& settings) {
+link::LinkSettings linkSettingsOf(const Settings& settings, const QStringList& ports) {
     link::LinkSettings out;
     out.useLan = settings.UseLAN != 0;
     out.tcpAddress = QString::fromStdString(settings.TCP_Address);
     out.tcpPort = static_cast<quint16>(settings.TCP_Port);
-    QStringList names;
-    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) names << port.portName();
-    QStringList ports = link::orderedPortNames(names);
     if (settings.Port >= 0 && settings.Port < ports.size()) out.serialPort = ports[settings.Port];
     out.bauds = settings.Bauds;
     out.protocol = settings.Protocol;
@@ -30,7 +24,7 @@ PrinterSession::PrinterSession(QWidget* owner, const MessageTable& messages)
 }
 
 const link::PrinterContext& PrinterSession::context(const Settings& settings) {
-    link_.setSettings(linkSettingsOf(settings));
+    link_.setSettings(linkSettingsOf(settings, portNames()));
     return context_;
 }
 

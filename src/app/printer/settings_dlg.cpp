@@ -11,18 +11,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSerialPortInfo>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <ctime>
 
 #include "app/i18n/form_texts.h"
 #include "app/i18n/languages.h"
+#include "app/printer/drop_down_box.h"
 #include "app/printer/named_widgets.h"
 #include "app/printer/printer_session.h"
 #include "app/printer/setup_lan.h"
 #include "app/shell/message_box.h"
-#include "link/line_settings.h"
 #include "link/operations/settings_commands.h"
 
 namespace etiqora::app {
@@ -73,20 +72,20 @@ TSettingsDlg::TSettingsDlg(const Settings& settings, PrinterSession& printer, QW
     columns->addWidget(buildCommandGroup(), 0, Qt::AlignTop);
     columns->addWidget(buildSwitchGroup(), 0, Qt::AlignTop);
 
+    // The dialog takes the width of its visible groups: 8 pixels right of the last one, which stands 10
+    // pixels right of the one before (so without the switch settings the client ends 2 pixels left of
+    // where they would stand).
+    columns->setSpacing(10);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(columns);
-    auto* closeButtons = new QHBoxLayout;
-    closeButtons->addStretch();
     auto* okBt = new QPushButton(tr("OK"), this);
     okBt->setObjectName("OkBt");
     okBt->setDefault(true);
-    auto* canBt = namedButton("CanBt", tr("Cancel"), this);
-    closeButtons->addWidget(okBt);
-    closeButtons->addWidget(canBt);
-    closeButtons->addStretch();
-    layout->addLayout(closeButtons);
+    layout->addWidget(okBt, 0, Qt::AlignHCenter);
     connect(okBt, &QPushButton::clicked, this, &QDialog::accept);
-    connect(canBt, &QPushButton::clicked, this, &QDialog::reject);
+    hiddenCancelButton(this);
 
     // The printer's baud list starts with 1200: the computer's rate is the item after.
     prBauds_->setCurrentIndex(std::clamp(settings_.Bauds + 1, 0, 7));
@@ -98,6 +97,7 @@ TSettingsDlg::TSettingsDlg(const Settings& settings, PrinterSession& printer, QW
     asianSelBox_->setCurrentIndex(std::clamp(settings_.EastAsianFont, 0, 4));
     prTypeBox_->setCurrentIndex(settings_.PrinterType);
     applyTypeLayout();
+    useLanBox_->setChecked(settings_.UseLAN == 1);
     connect(prTypeBox_, &QComboBox::currentIndexChanged, this, &TSettingsDlg::applyTypeLayout);
     // Language names, printer types, ports and rates are the same in every language.
     for (QComboBox* box : {langBox_, prTypeBox_, portNumber_, bauds_, prBauds_})
@@ -156,7 +156,8 @@ void TSettingsDlg::buildPrinterGroup(QLayout* into) {
 QGroupBox* TSettingsDlg::buildLinkGroup() {
     auto* group = new QGroupBox(tr("Communication"), this);
     auto* form = new QFormLayout(group);
-    portNumber_ = new QComboBox(group);
+    // Ports come and go: the list is read again each time it drops down.
+    portNumber_ = new DropDownBox([this] { fillPorts(); }, group);
     portNumber_->setObjectName("PortNumber");
     form->addRow(tr("Serial Port:"), portNumber_);
     bauds_ = combo("Bauds", {"2400", "4800", "9600", "19200", "38400", "57600", "115200"}, group);
@@ -259,12 +260,14 @@ void TSettingsDlg::showEvent(QShowEvent* event) {
 }
 
 void TSettingsDlg::fillPorts() {
-    QStringList names;
-    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) names << port.portName();
-    names = link::orderedPortNames(names);
+    // The port chosen in the box stays chosen while it is listed; at first the one of the settings. Any
+    // other falls back to the first port.
+    const QString chosen = portNumber_->currentText();
+    const QStringList names = printer_.portNames();
+    const int at = chosen.isEmpty() ? settings_.Port : names.indexOf(chosen);
     portNumber_->clear();
     portNumber_->addItems(names);
-    portNumber_->setCurrentIndex(settings_.Port < names.size() ? settings_.Port : 0);
+    portNumber_->setCurrentIndex(at >= 0 && at < names.size() ? at : 0);
 }
 
 void TSettingsDlg::applyTypeLayout() {
@@ -273,7 +276,11 @@ void TSettingsDlg::applyTypeLayout() {
     useLanLb_->setVisible(type3);
     useLanBox_->setVisible(type3);
     useLanBox_->setChecked(type3 && settings_.UseLAN == 1);
-    adjustSize();
+    layout()->activate();
+}
+
+int TSettingsDlg::useLanChosen() const {
+    return useLanBox_->isChecked() ? 1 : 0;
 }
 
 Settings TSettingsDlg::chosen() const {
@@ -284,13 +291,13 @@ Settings TSettingsDlg::chosen() const {
     out.DirectGraphics = printMode_->currentIndex();
     out.PrinterType = prTypeBox_->currentIndex();
     out.EastAsianFont = asianSelBox_->currentIndex();
-    if (useLanBox_->isVisible()) out.UseLAN = useLanBox_->isChecked() ? 1 : 0;
+    out.UseLAN = useLanChosen();
     return out;
 }
 
 void TSettingsDlg::run(const std::function<void(const link::PrinterContext&)>& command) {
     link::PrinterLink& link = printer_.link();
-    const int useLan = useLanBox_->isVisible() ? (useLanBox_->isChecked() ? 1 : 0) : settings_.UseLAN;
+    const int useLan = useLanChosen();
     if (useLan != settings_.UseLAN) {
         link.Disconnect();
         link.pause(200);

@@ -45,6 +45,8 @@ private:
     void fillPorts();
     void fillLanguages();
     void applyTypeLayout();
+    // UseLAN as UseLanBox shows it, whether or not the box is visible.
+    int useLanChosen() const;
     // Runs `command` with the link set as the dialog shows it; the stored settings keep their port.
     void run(const std::function<void(const link::PrinterContext&)>& command);
     void getClock();

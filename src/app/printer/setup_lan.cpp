@@ -1,4 +1,4 @@
-// "LAN Settings": an address of four numbers up to 255 and a port up to 65535.
+// "LAN Settings": an address typed into four groups of up to three digits, and a port up to 65535.
 #include "app/printer/setup_lan.h"
 
 #include <QDialogButtonBox>
@@ -6,7 +6,6 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include "app/shell/message_box.h"
 
@@ -18,9 +17,8 @@ TSetupLAN::TSetupLAN(const std::string& address, int port, QWidget* parent) : QD
     auto* layout = new QFormLayout(this);
     address_ = new QLineEdit(QString::fromStdString(address), this);
     address_->setObjectName("AddressEd");
-    const QString octet = "(25[0-5]|2[0-4][0-9]|1?[0-9]?[0-9])";
-    address_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(octet + "\\." + octet + "\\." + octet + "\\." + octet), address_));
+    // One digit required in each group, two more allowed; a typed dot moves on to the next group.
+    address_->setInputMask("900.900.900.900; ");
     layout->addRow(tr("IP address:"), address_);
     port_ = new QLineEdit(QString::number(port), this);
     port_->setObjectName("PortEd");
@@ -30,8 +28,9 @@ TSetupLAN::TSetupLAN(const std::string& address, int port, QWidget* parent) : QD
     buttons->button(QDialogButtonBox::Ok)->setObjectName("OkBt");
     buttons->button(QDialogButtonBox::Cancel)->setObjectName("CanBt");
     layout->addRow(buttons);
+    // The address is taken as typed; only a port outside 0..65535 keeps the dialog open.
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (address_->hasAcceptableInput() && port_->hasAcceptableInput()) accept();
+        if (port_->hasAcceptableInput()) accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     PlaceDialog(this);

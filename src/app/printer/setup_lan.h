@@ -13,7 +13,7 @@ class TSetupLAN : public QDialog {
 public:
     TSetupLAN(const std::string& address, int port, QWidget* parent);
 
-    // The address as typed, digits and dots only.
+    // The address as typed, digits and dots only (the mask's blanks dropped, nothing else checked).
     std::string address() const;
     int port() const;
 

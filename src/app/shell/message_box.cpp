@@ -54,10 +54,7 @@ TMsgBoxDlg::TMsgBoxDlg(const QString& caption, const QString& text, bool yesNo, 
 
 void TMsgBoxDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QWidget* main = mainWindow()) {
-        Point at = placeMessageBox({main->width(), main->height()}, {width(), height()});
-        move(main->geometry().topLeft() + QPoint(at.x, at.y));
-    }
+    PlaceHighOverMainWindow(this);
 }
 
 void TMsgBoxDlg::changeEvent(QEvent* event) {
@@ -72,6 +69,13 @@ void TMsgBoxDlg::changeEvent(QEvent* event) {
 bool ShowMessageBox(const QString& caption, const QString& text, bool yesNo, QWidget* parent) {
     TMsgBoxDlg box(caption, text, yesNo, parent ? parent : mainWindow());
     return box.exec() == QDialog::Accepted;
+}
+
+void PlaceHighOverMainWindow(QWidget* window) {
+    QWidget* main = mainWindow();
+    if (!main || !window) return;
+    Point at = placeMessageBox({main->width(), main->height()}, {window->width(), window->height()});
+    window->move(main->geometry().topLeft() + QPoint(at.x, at.y));
 }
 
 void PlaceDialog(QWidget* dialog) {

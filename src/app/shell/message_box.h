@@ -24,6 +24,9 @@ bool ShowMessageBox(const QString& caption, const QString& text, bool yesNo = fa
 
 // Places a dialog over the main window's client area (see placeDialog).
 void PlaceDialog(QWidget* dialog);
+// Places a window centred horizontally over the main window, its top a third of the way down (the
+// message box, the printer's object list).
+void PlaceHighOverMainWindow(QWidget* window);
 
 // The main window the dialogs are placed over, or nullptr.
 QWidget* mainWindow();

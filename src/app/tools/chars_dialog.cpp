@@ -23,6 +23,11 @@
 
 namespace etiqora::app {
 
+void restartLeadByte(CharsViewState& state, int eastAsianFont) {
+    state.lead.value = defaultLeadByte(eastAsianFont);
+    state.leadSet = true;
+}
+
 // The picture at full size; reports where the pointer is.
 class SheetView : public QWidget {
 public:

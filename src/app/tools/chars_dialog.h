@@ -31,6 +31,10 @@ struct CharsViewState {
     QStringList codePageNames;
 };
 
+// The East Asian language of the settings changed: the East Asian page starts again at that language's
+// first lead byte (81h Japanese, A1h the others), shown in the form last entered.
+void restartLeadByte(CharsViewState& state, int eastAsianFont);
+
 class SheetView;
 
 class TCharsDlg : public QDialog {

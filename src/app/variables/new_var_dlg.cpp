@@ -1,12 +1,12 @@
 // "Update Variables and Counters": one grid row per defined variable, then per defined counter.
 #include "app/variables/new_var_dlg.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
+#include <algorithm>
 
+#include "app/printer/named_widgets.h"
 #include "app/shell/message_box.h"
 #include "app/variables/variable_rules.h"
 
@@ -16,6 +16,11 @@ namespace {
 
 constexpr int ColumnWidth = 180;
 constexpr int RowHeight = 22;
+// The grid stands at (8, 8) across the client; the client is 64 pixels higher than the grid and the
+// buttons stand 44 pixels above its bottom. OK alone is at 200, in the middle; beside Print it is at
+// 136 and Print ends as far from the right edge.
+constexpr int ClientWidth = 475, GridMargin = 8, BelowGrid = 64, ButtonsAbove = 44;
+constexpr int OkAlone = 200, OkBesidePrint = 136, ButtonWidth = 75;
 
 // The defined entries in grid order: variables first, then counters; second is true for a counter.
 std::vector<std::pair<VariableSlot*, bool>> gridSlots(VariableTable& table) {
@@ -45,7 +50,6 @@ TNewVarDlg::TNewVarDlg(VariableTable& table, ValuesDialogMode mode, Conversions 
       actions_(std::move(actions)) {
     setObjectName("NewVarDlg");
     setWindowTitle(tr("Update Variables and Counters"));
-    auto* layout = new QVBoxLayout(this);
     auto entries = gridSlots(table_);
     grid_ = new QTableWidget(static_cast<int>(entries.size()), 2, this);
     grid_->setObjectName("VarGrid");
@@ -54,8 +58,8 @@ TNewVarDlg::TNewVarDlg(VariableTable& table, ValuesDialogMode mode, Conversions 
     grid_->verticalHeader()->setDefaultSectionSize(RowHeight);
     grid_->horizontalHeader()->setDefaultSectionSize(ColumnWidth);
     grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->setFixedHeight(valuesGridHeight(grid_->rowCount()));
-    grid_->setMinimumWidth(2 * ColumnWidth + 4);
+    const int gridHeight = valuesGridHeight(grid_->rowCount());
+    grid_->setGeometry(GridMargin, GridMargin, ClientWidth - 2 * GridMargin, gridHeight);
     grid_->setTabKeyNavigation(false);
     grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     for (int row = 0; row < grid_->rowCount(); ++row) {
@@ -66,25 +70,14 @@ TNewVarDlg::TNewVarDlg(VariableTable& table, ValuesDialogMode mode, Conversions 
         grid_->setItem(row, 1, new QTableWidgetItem(valueTextOf(slot)));
     }
     if (grid_->rowCount()) grid_->setCurrentCell(0, 1);
-    layout->addWidget(grid_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     okBt_ = new QPushButton(tr("OK"), this);
     okBt_->setObjectName("OkBt");
     okBt_->setDefault(true);
-    printBt_ = new QPushButton(tr(" Print"), this);
-    printBt_->setObjectName("PrintBt");
-    printBt_->setAutoDefault(false);
+    printBt_ = namedButton("PrintBt", tr(" Print"), this);
     printBt_->setVisible(mode_ != ValuesDialogMode::UpdateOnly);
-    auto* canBt = new QPushButton(tr("Cancel"), this);
-    canBt->setObjectName("CanBt");
-    canBt->setAutoDefault(false);
-    buttons->addWidget(okBt_);
-    buttons->addWidget(printBt_);
-    buttons->addWidget(canBt);
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    hiddenCancelButton(this);
+    setFixedSize(ClientWidth, gridHeight + BelowGrid);
 
     connect(okBt_, &QPushButton::clicked, this, [this] {
         storeGrid();
@@ -92,10 +85,19 @@ TNewVarDlg::TNewVarDlg(VariableTable& table, ValuesDialogMode mode, Conversions 
         accept();
     });
     connect(printBt_, &QPushButton::clicked, this, &TNewVarDlg::print);
-    connect(canBt, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TNewVarDlg::placeButtons() {
+    // Sized when shown, after the captions took the language in force.
+    for (QPushButton* b : {okBt_, printBt_})
+        b->resize(std::max(ButtonWidth, b->sizeHint().width()), b->sizeHint().height());
+    const int top = height() - ButtonsAbove;
+    okBt_->move(printBt_->isHidden() ? OkAlone : OkBesidePrint, top);
+    printBt_->move(ClientWidth - OkBesidePrint - printBt_->width(), top);
 }
 
 void TNewVarDlg::showEvent(QShowEvent* event) {
+    placeButtons();
     QDialog::showEvent(event);
     PlaceDialog(this);
     grid_->setFocus();

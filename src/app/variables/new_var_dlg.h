@@ -38,6 +38,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void placeButtons();
     void fillValues();
     void storeGrid();
     void print();

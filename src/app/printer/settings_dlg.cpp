@@ -321,7 +321,8 @@ void TSettingsDlg::getSwitches() {
     run([this](const link::PrinterContext& c) {
         auto switches = link::GetSwitches(c);
         if (!switches) {
-            clockData_->setText(QString::fromStdString(c.text("NoRespShortLb")));
+            // A link that has shown why it could not open leaves the field empty, as the clock does.
+            clockData_->setText(c.link.OpenFailureShown() ? QString() : QString::fromStdString(c.text("NoRespShortLb")));
             return;
         }
         prBauds_->setCurrentIndex(switches->baudItem);

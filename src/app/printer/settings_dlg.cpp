@@ -322,7 +322,8 @@ void TSettingsDlg::getSwitches() {
         auto switches = link::GetSwitches(c);
         if (!switches) {
             // A link that has shown why it could not open leaves the field empty, as the clock does.
-            clockData_->setText(c.link.OpenFailureShown() ? QString() : QString::fromStdString(c.text("NoRespShortLb")));
+            const std::string shown = c.link.OpenFailureShown() ? std::string() : c.text("NoRespShortLb");
+            clockData_->setText(QString::fromStdString(shown));
             return;
         }
         prBauds_->setCurrentIndex(switches->baudItem);

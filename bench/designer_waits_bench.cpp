@@ -2,8 +2,9 @@
 // on a slow printer (every reply held back) or a silent one: Test Print until the printer's acknowledgement
 // shows in the progress bar, the memory and file list behind "Files in Printer", the clock of the
 // settings dialog and the variables read back "From Printer". A 1 ms timer stamps every turn of the
-// event loop; the counters are the longest gap between two stamps during the operation and the
-// operation's whole time.
+// event loop. Counters: max_gap_ms, the longest time between two stamps during the operation;
+// pump_gap_ms, the longest the link kept the event loop waiting for its next pump; op_ms, the operation's
+// whole time; turns, the stamps per operation.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -58,7 +59,8 @@ private:
 };
 
 // Stamps every turn of the event loop between start() and stop(); the longest time between two stamps
-// is the longest the window could not repaint or answer input.
+// is the longest the window could not repaint or answer input. Apart from it: the longest the link spent
+// outside the event loop before a call of its pump, since the start, the last pump or the last turn.
 class TurnGaps {
 public:
     TurnGaps() {
@@ -67,18 +69,27 @@ public:
         QObject::connect(&beat_, &QTimer::timeout, [this] { stamp(); });
     }
     void start() {
-        maxGap_ = 0;
-        turns_ = 0;
+        maxGap_ = maxOutside_ = turns_ = last_ = pumpEnd_ = 0;
         clock_.start();
-        last_ = 0;
         beat_.start();
     }
     void stop() {
         stamp();
         beat_.stop();
         elapsed_ = clock_.nsecsElapsed();
+        pumpEnd_ = -1;
+    }
+    // Wraps the link's pump so that every call is seen.
+    void watch(link::PrinterLink& link) {
+        link.setPump([this, pump = link.pump()] {
+            if (pumpEnd_ >= 0)
+                maxOutside_ = std::max(maxOutside_, clock_.nsecsElapsed() - std::max(pumpEnd_, last_));
+            pump();
+            if (beat_.isActive()) pumpEnd_ = clock_.nsecsElapsed();
+        });
     }
     double maxGapMs() const { return static_cast<double>(maxGap_) / 1e6; }
+    double maxOutsideMs() const { return static_cast<double>(maxOutside_) / 1e6; }
     double elapsedMs() const { return static_cast<double>(elapsed_) / 1e6; }
     qint64 turns() const { return turns_; }
 
@@ -91,7 +102,7 @@ private:
     }
     QTimer beat_;
     QElapsedTimer clock_;
-    qint64 last_ = 0, maxGap_ = 0, elapsed_ = 0, turns_ = 0;
+    qint64 last_ = 0, maxGap_ = 0, maxOutside_ = 0, elapsed_ = 0, turns_ = 0, pumpEnd_ = -1;
 };
 
 // Runs the event loop until `done` or `timeoutMs`; the loop wakes at every turn the meter's timer brings,
@@ -204,7 +215,8 @@ bool filesInPrinter(Window& w, TurnGaps& meter) {
 }
 
 // A button of a dialog that asks the printer and answers in the dialog itself.
-std::function<bool(Window&, TurnGaps&)> askInDialog(const char* entry, const char* dialogName, const char* button) {
+std::function<bool(Window&, TurnGaps&)> askInDialog(const char* entry, const char* dialogName,
+                                                    const char* button) {
     return [=](Window& w, TurnGaps& meter) {
         OnModal dialog(dialogName, [&](QDialog* d) {
             meter.start();
@@ -236,7 +248,8 @@ void BM_PrinterWait(benchmark::State& state) {
     Window w(printer.port());
     operation.prepare(w);
     TurnGaps meter;
-    double maxGap = 0, total = 0;
+    meter.watch(w.window->printer().link());
+    double maxGap = 0, maxOutside = 0, total = 0;
     qint64 turns = 0;
     for (auto _ : state) {
         const bool ended = operation.run(w, meter);
@@ -245,13 +258,16 @@ void BM_PrinterWait(benchmark::State& state) {
         if (w.noResponse() != (silent && operation.boxReportsSilence) || (!silent && !ended))
             state.SkipWithError(silent ? "the silent printer was not reported" : "the operation did not end");
         maxGap = std::max(maxGap, meter.maxGapMs());
+        maxOutside = std::max(maxOutside, meter.maxOutsideMs());
         total += meter.elapsedMs();
         turns += meter.turns();
     }
     state.SetLabel(std::string(operation.name) + (silent ? ", silent printer" : ", slow replies"));
     state.counters["max_gap_ms"] = maxGap;
+    state.counters["pump_gap_ms"] = maxOutside;
     state.counters["op_ms"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
-    state.counters["turns"] = benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);
+    state.counters["turns"] =
+        benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PrinterWait)
     ->ArgsProduct({{0, 1, 2, 3}, {0}})

@@ -13,12 +13,15 @@ link::LinkSettings linkSettingsOf(const Settings& settings) {
     out.useLan = settings.UseLAN != 0;
     out.tcpAddress = QString::fromStdString(settings.TCP_Address);
     out.tcpPort = static_cast<quint16>(settings.TCP_Port);
+    out.bauds = settings.Bauds;
+    out.protocol = settings.Protocol;
+    // Listing the serial ports takes milliseconds of the window's time before every operation; over TCP
+    // the port is not used.
+    if (out.useLan) return out;
     QStringList names;
     for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) names << port.portName();
     QStringList ports = link::orderedPortNames(names);
     if (settings.Port >= 0 && settings.Port < ports.size()) out.serialPort = ports[settings.Port];
-    out.bauds = settings.Bauds;
-    out.protocol = settings.Protocol;
     return out;
 }
 

@@ -28,8 +28,9 @@ constexpr qint64 BlockPiece = 4096;
 // An overlong reply line is read to its end and dropped, but never more than this many bytes of it: a
 // peer that never sends a line end cannot keep us reading.
 constexpr int MaxDroppedReplyBytes = 65536;
-// The longest single blocking look at the transport inside a wait, so the pump runs often.
-constexpr int WaitSlice = 20;
+// The longest single blocking look at the transport inside a wait. With the pump's own turn between
+// two looks, the window never goes a 60 Hz frame (16.7 ms) without its events.
+constexpr int WaitSlice = 5;
 
 // Half-closes a connected socket: the peer reads everything sent so far, then the end of the stream.
 bool sendNoMore(qintptr descriptor) {
@@ -341,8 +342,11 @@ qint64 PrinterLink::ReadBlock(char* buffer, qint64 count) {
 qint64 PrinterLink::BytesAvailable() {
     QIODevice* io = device();
     if (!io) return -1;
-    if (io->bytesAvailable() == 0 && usable()) io->waitForReadyRead(timeouts_.availablePoll);
-    if (io->bytesAvailable() == 0 && !usable()) return -1;
+    // The look at the transport pumps like every other wait; what the pump runs may close the link.
+    if (io->bytesAvailable() == 0 && usable())
+        waitReadable(Clock::now() + milliseconds(timeouts_.availablePoll));
+    io = device();
+    if (!io || (io->bytesAvailable() == 0 && !usable())) return -1;
     return io->bytesAvailable();
 }
 

@@ -56,6 +56,7 @@ public:
     const LinkTimeouts& timeouts() const { return timeouts_; }
     // Called on every pass of every wait (the GUI runs its event loop in it).
     void setPump(std::function<void()> pump) { pump_ = std::move(pump); }
+    const std::function<void()>& pump() const { return pump_; }
     // Told whenever disconnectOffered() changes (the front end shows or hides its Disconnect entry).
     void setDisconnectOfferedHandler(std::function<void(bool)> handler) { offeredHandler_ = std::move(handler); }
     // Where the serial port reports that it cannot be opened and asks whether to retry a write; without

@@ -107,6 +107,25 @@ TEST_P(PrinterLinkTest, SilentPrinterTimesOutWithNoPrinterResponse) {
     EXPECT_FALSE(QueryFormName(context));
 }
 
+TEST_P(PrinterLinkTest, LookingForWaitingBytesKeepsTheEventsRunning) {
+    startPrinter({"--fault", "silence"}, GetParam());
+    ASSERT_TRUE(link.OpenLink());
+    link.SendCommand("\r\nUM\r\n");
+    int pumps = 0;
+    link.setPump([&pumps] {
+        ++pumps;
+        QCoreApplication::processEvents();
+    });
+    bool served = false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&served] { served = true; }, Qt::QueuedConnection);
+    // Nothing comes: the look at the transport lasts its whole poll, and an event queued before it is
+    // served during it, not after.
+    EXPECT_EQ(link.BytesAvailable(), 0);
+    EXPECT_GT(pumps, 0);
+    EXPECT_TRUE(served);
+    link.setPump(nullptr);
+}
+
 TEST_P(PrinterLinkTest, SlowRepliesWithinTheTimeOutArrive) {
     startPrinter({"--fault", "slow:200"}, GetParam());
     auto info = ReadPrinterInfo(context);

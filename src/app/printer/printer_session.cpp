@@ -24,7 +24,9 @@ PrinterSession::PrinterSession(QWidget* owner, const MessageTable& messages)
 }
 
 const link::PrinterContext& PrinterSession::context(const Settings& settings) {
-    link_.setSettings(linkSettingsOf(settings, portNames()));
+    // Listing the serial ports takes milliseconds of the window's time before every operation; over TCP
+    // the port is not used.
+    link_.setSettings(linkSettingsOf(settings, settings.UseLAN ? QStringList() : portNames()));
     return context_;
 }
 

@@ -124,7 +124,10 @@ void TViaDrvDlg::buildControls() {
     auto* stepX = new QHBoxLayout;
     stepX->addWidget(stepXBox_);
     stepX->addWidget(autoBt);
-    form->addRow(tr("Step X:"), stepX);
+    // The caption of the step and its button goes by the step's name.
+    auto* stepXLb = new QLabel(tr("Step X:"), this);
+    stepXLb->setBuddy(stepXBox_);
+    form->addRow(stepXLb, stepX);
     form->addRow(tr("Step Y:"), stepYBox_);
 
     auto* scaleGroup = new QGroupBox(tr(" Scale "), this);

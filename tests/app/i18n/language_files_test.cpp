@@ -109,15 +109,17 @@ TEST(LanguageFiles, EnglishFileIsWrittenFromEveryWindow) {
     EXPECT_EQ(raw->front(), u"LANG,English");
     EXPECT_EQ(q(raw->back()), QString("! Total %1 controls").arg(lines.size()));
 
-    // The windows in the order the program makes them (those it has), the message table among them; the
-    // print preview has no text of its own (its caption is composed from the message table).
+    // The windows in the order the program makes them, the message table among them, then the program's own
+    // windows; the print preview, the object list and the store dialog have no text of their own (their
+    // captions and texts are composed from the message table).
     const std::vector<std::u16string> forms = {
         u"QLedit",       u"AboutDlg",     u"FontFromDlg", u"AlignDlg",      u"BarcodeDlg",  u"BarDlg",
         u"BoxDlg",       u"CharsDlg",     u"ColorToBW",   u"MsgBoxDlg",     u"VarCntDlg",   u"LineDlg",
-        u"EllipseDlg",   u"FigListDlg",   u"FontsDlg",    u"SetupDlg",      u"MF",          u"Pdf417Dlg",
-        u"PictureDlg",   u"WPrintDlg",    u"QrDlg",       u"RoundBoxDlg",   u"SettingsDlg", u"TerminalDlg",
-        u"TestPrintDlg", u"TextDlg",      u"TtfDlg",      u"NewVarDlg",     u"ViaDrvDlg",   u"FPreviewDlg",
-        u"SetupLAN",     u"ContPrintDlg", u"AztecDlg",    u"DataMatrixDlg", u"TextTTDlg",   u"LicenseForm"};
+        u"EllipseDlg",   u"FigListDlg",   u"FilesDlg",    u"FontsDlg",      u"SetupDlg",    u"MF",
+        u"Pdf417Dlg",    u"PictureDlg",   u"WPrintDlg",   u"PrinterTreeDlg", u"QrDlg",      u"RoundBoxDlg",
+        u"SettingsDlg",  u"TerminalDlg",  u"TestPrintDlg", u"TextDlg",      u"TtfDlg",      u"NewVarDlg",
+        u"ViaDrvDlg",    u"FPreviewDlg",  u"SetupLAN",    u"ContPrintDlg",  u"AztecDlg",    u"DataMatrixDlg",
+        u"TextTTDlg",    u"LicenseForm",  u"CommBox",     u"HelpWindow"};
     std::vector<std::u16string> order;
     for (const LanguageLine& l : lines)
         if (order.empty() || order.back() != l.form) order.push_back(l.form);
@@ -157,6 +159,13 @@ TEST(LanguageFiles, EnglishFileIsWrittenFromEveryWindow) {
         {u"BUTTON", u"SettingsDlg", u"CalibrationBt", u"Calibration"},
         {u"COMBOBOX", u"SetupDlg", u"TmpOrient", u"Top^Bottom"},
         {u"COMBOBOX", u"SetupDlg", u"TmpLanguage", pages},
+        {u"PANEL", u"SettingsDlg", u"ClockGb", u"Clock"},
+        {u"LABEL", u"ViaDrvDlg", u"StepXBoxLb", u"Step X:"},
+        {u"MMENU", u"LicenseForm", u"FontsM", u"Fonts"},
+        {u"TITLE", u"FilesDlg", u"", u"Files and Forms"},
+        {u"BUTTON", u"PrinterTreeDlg", u"EditBt", u"Edit"},
+        {u"BUTTON", u"CommBox", u"OkBt", u"OK"},
+        {u"BUTTON", u"HelpWindow", u"IndexBt", u"Index"},
     };
     for (const LanguageLine& e : expected)
         EXPECT_NE(std::find(lines.begin(), lines.end(), e), lines.end())
@@ -167,6 +176,10 @@ TEST(LanguageFiles, EnglishFileIsWrittenFromEveryWindow) {
                           {u"COMBOBOX", u"TtfDlg", u"Fonts"},
                           {u"TITLE", u"MsgBoxDlg", u""},
                           {u"TITLE", u"QLedit", u""},
+                          {u"TITLE", u"ObjListDlg", u""},
+                          {u"TITLE", u"StoreAsDlg", u""},
+                          {u"LABEL", u"StoreAsDlg", u"ExistLb"},
+                          {u"TITLE", u"CommBox", u""},
                           {u"LABEL", u"FPreviewDlg", u"CharsMsg"}};
     for (const Key& k : absent)
         EXPECT_FALSE(keys.count(k)) << q(std::get<2>(k)).toStdString();

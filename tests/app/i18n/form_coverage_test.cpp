@@ -82,7 +82,15 @@ TEST(FormTexts, EveryShownTextOfEveryWindowHasALineInTheEnglishFile) {
     std::set<QString> forms;
     d.window->forEachForm([&](QWidget& form) {
         forms.insert(form.objectName());
-        missing << missingTexts(form, app::formTextLines(form, pages));
+        const std::vector<LanguageLine> lines = app::formTextLines(form, pages);
+        missing << missingTexts(form, lines);
+        // What a window fills in as it opens needs its line as much as what it is made with.
+        if (&form == d.window.get() || form.objectName() == app::MessageFormName) return;
+        form.show();
+        QApplication::processEvents();
+        for (const QString& m : missingTexts(form, lines))
+            if (!missing.contains(m)) missing << m + " (when shown)";
+        form.hide();
     });
     EXPECT_EQ(missing.join('\n').toStdString(), "");
     // The windows the program opens beside the form list's own.

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <set>
 
@@ -438,6 +440,19 @@ TEST(LanguageFiles, EveryWindowHoldsTheTranslatedTextsWithoutClipping) {
                 ++checked;
                 EXPECT_GE(w->width(), w->minimumSizeHint().width())
                     << form.objectName().toStdString() << " " << w->objectName().toStdString();
+            }
+            // A list of translated items shows its chosen item whole.
+            for (QComboBox* box : form.findChildren<QComboBox*>()) {
+                if (!box->isVisible() || box->isEditable() || box->property(app::LanguageTagProperty).isValid())
+                    continue;
+                QStyleOptionComboBox option;
+                option.initFrom(box);
+                option.frame = box->hasFrame();
+                const QRect field =
+                    box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+                EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(box->currentText()))
+                    << form.objectName().toStdString() << " " << box->objectName().toStdString() << " '"
+                    << box->currentText().toStdString() << "'";
             }
             form.hide();
         });

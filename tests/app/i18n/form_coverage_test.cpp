@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -58,8 +59,15 @@ QStringList missingTexts(const QWidget& form, const std::vector<LanguageLine>& l
             missing << QString("%1 %2 %3 '%4'").arg(formName, what, name, text.trimmed());
     };
     if (formName.isEmpty()) missing << "a window without a name: '" + form.windowTitle() + "'";
-    for (const QWidget* w : form.findChildren<QWidget*>())
+    for (const QWidget* w : form.findChildren<QWidget*>()) {
         check(w, shownText(w), w->metaObject()->className());
+        // A placeholder has no line of its own.
+        const QString placeholder = qobject_cast<const QLineEdit*>(w)   ? qobject_cast<const QLineEdit*>(w)->placeholderText()
+                                    : qobject_cast<const QComboBox*>(w) ? qobject_cast<const QComboBox*>(w)->placeholderText()
+                                                                        : QString();
+        if (!placeholder.isEmpty() && !excluded(w))
+            missing << QString("%1 placeholder %2 '%3'").arg(formName, w->objectName(), placeholder);
+    }
     auto entries = [&](const QWidget* menu) {
         for (const QAction* a : menu->actions()) {
             if (a->isSeparator()) continue;
@@ -110,6 +118,7 @@ TEST(FormTexts, TheAuditFindsUnnamedAndUnreachedTextsAndPassesMarkedOnes) {
     (new QLabel("secret", &form))->setObjectName("ValueHiddenLb");
     auto* fixed = new QComboBox(&form);
     fixed->addItems({"Top", "Bottom"});
+    (new QLineEdit(&form))->setPlaceholderText("Search");
     auto* names = new QComboBox(&form);
     names->addItem("Arial");
     app::keepUntranslated(names);
@@ -123,6 +132,7 @@ TEST(FormTexts, TheAuditFindsUnnamedAndUnreachedTextsAndPassesMarkedOnes) {
     std::vector<LanguageLine> lines = app::formTextLines(form, {});
     std::erase_if(lines, [](const LanguageLine& l) { return l.control == u"LateLb"; });
     EXPECT_EQ(missingTexts(form, lines), QStringList({"ProbeDlg QGroupBox  'Clock'", "ProbeDlg QComboBox  'Top'",
+                                                      "ProbeDlg placeholder  'Search'",
                                                       "ProbeDlg QLabel LateLb 'Late'",
                                                       "ProbeDlg menu entry  'Paste'"}));
 }

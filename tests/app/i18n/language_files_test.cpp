@@ -13,9 +13,11 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QToolButton>
 #include <set>
 
+#include "app/figure_builders.h"
 #include "app/gui_support.h"
 #include "app/help/help_system.h"
 #include "app/i18n/form_texts.h"
@@ -268,11 +270,16 @@ TEST(LanguageFiles, TranslationReachesOpenAndLaterWindowsMessagesAndCodePageName
     box.show();
     EXPECT_EQ(box.windowTitle(), "Fehler");
     box.hide();
+    // The code-page names are the language's before any window shows them.
+    EXPECT_EQ(d.window->languages()->codePageNames(), QStringList({"Englisch (437)", "Bulgarisch (856)"}));
 
-    // A window made after the change is translated when it shows.
+    // A window made after the change is translated when it shows, and lists the translated code pages
+    // from its first opening.
     app::TSetupDlg* setup = d.openSetup();
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(setup->windowTitle(), "Etikett einrichten");
+    EXPECT_EQ(items(setup->findChild<QComboBox*>("TmpLanguage")).mid(0, 2),
+              QStringList({"Englisch (437)", "Bulgarisch (856)"}));
     EXPECT_EQ(items(setup->findChild<QComboBox*>("TmpOrient")), QStringList({"Oben", "Bottom"}));
     EXPECT_EQ(d.window->languages()->codePageNames(), QStringList({"Englisch (437)", "Bulgarisch (856)"}));
     setup->hide();
@@ -301,6 +308,24 @@ TEST(LanguageFiles, TranslationReachesOpenAndLaterWindowsMessagesAndCodePageName
     EXPECT_EQ(d.window->languages()->codePageNames(), app::Languages::englishCodePageNames());
     EXPECT_EQ(d.window->settings().ProgramLanguage, "QL_English.lng");
     setup->hide();
+}
+
+TEST(LanguageFiles, TheObjectListNamesTheKindsByTheTranslatedDrawMenu) {
+    LanguageDesigner d;
+    d.addFile("QL_Test.lng", u"Test",
+              {{u"MMENU", u"QLedit", u"RectangleM", u"Rec&hteck"}, {u"MMENU", u"QLedit", u"EllipseM", u"Ellipse DE"}});
+    d.start("QL_Test.lng");
+    d.document().figures.AppendFigure(test::bar(10, 10, 20, 30));
+    Figure ellipse{FigureKind::Ellipse, 0, 0, d.window->templates().payload(FigureKind::Ellipse)};
+    d.document().figures.AppendFigure(ellipse);
+    QStringList shown;
+    test::whenModal("FigListDlg", [&](QWidget* w) {
+        auto* grid = w->findChild<QTableWidget*>("Obj");
+        for (int r = 0; r < grid->rowCount(); ++r) shown << grid->item(r, 2)->text().section("  ", 0, 0);
+        static_cast<QDialog*>(w)->reject();
+    });
+    d.window->showObjectList();
+    EXPECT_EQ(shown, QStringList({"Rechteck", "Ellipse DE"}));
 }
 
 TEST(LanguageFiles, DamagedFilesChangeNothingTheyShouldNot) {

@@ -1,5 +1,6 @@
 // Every window of the designer in the order the program makes them, each made once to read its English
-// texts for the English language file; the message table joins them as the form "MF".
+// texts for the English language file; the message table joins them as the form "MF", and the windows the
+// program opens besides (the communication box, the help window) come last.
 #include <QActionGroup>
 #include <QDir>
 #include <QLabel>

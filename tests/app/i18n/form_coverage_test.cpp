@@ -37,6 +37,13 @@ QString shownText(const QObject* o) {
     return {};
 }
 
+// The grey hint of an empty entry or list, which no language file line can carry.
+QString placeholderOf(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->placeholderText();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->placeholderText();
+    return {};
+}
+
 // The name a control goes by in language files (a form layout's caption by its field's).
 QString lineName(const QObject* o) {
     if (!o->objectName().isEmpty()) return o->objectName();
@@ -61,10 +68,7 @@ QStringList missingTexts(const QWidget& form, const std::vector<LanguageLine>& l
     if (formName.isEmpty()) missing << "a window without a name: '" + form.windowTitle() + "'";
     for (const QWidget* w : form.findChildren<QWidget*>()) {
         check(w, shownText(w), w->metaObject()->className());
-        // A placeholder has no line of its own.
-        const QString placeholder = qobject_cast<const QLineEdit*>(w)   ? qobject_cast<const QLineEdit*>(w)->placeholderText()
-                                    : qobject_cast<const QComboBox*>(w) ? qobject_cast<const QComboBox*>(w)->placeholderText()
-                                                                        : QString();
+        const QString placeholder = placeholderOf(w);
         if (!placeholder.isEmpty() && !excluded(w))
             missing << QString("%1 placeholder %2 '%3'").arg(formName, w->objectName(), placeholder);
     }
@@ -83,6 +87,7 @@ QStringList missingTexts(const QWidget& form, const std::vector<LanguageLine>& l
 
 TEST(FormTexts, EveryShownTextOfEveryWindowHasALineInTheEnglishFile) {
     test::Designer d;
+    test::pointAtNoPrinter(*d.window);
     QTemporaryDir folder;
     d.window->startLanguages(folder.path()); // the Language menu joins the main window
     const QStringList pages = app::Languages::englishCodePageNames();

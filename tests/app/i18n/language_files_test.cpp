@@ -440,6 +440,7 @@ TEST(LanguageFiles, ShippedTranslationsHaveEveryLineOfTheEnglishFile) {
 
 TEST(LanguageFiles, EveryWindowHoldsTheTranslatedTextsWithoutClipping) {
     LanguageDesigner d;
+    test::pointAtNoPrinter(*d.window);
     for (const char* file : {"QL_German.lng", "QL_Bulgarian.lng"})
         QFile::copy(QString::fromStdString(dataFile(file)), QDir(d.folder).filePath(file));
     for (const char* file : {"QL_German.lng", "QL_Bulgarian.lng"}) {

@@ -68,6 +68,15 @@ inline void drag(QWidget* w, QPoint from, QPoint to, Qt::KeyboardModifiers modif
     QTest::mouseRelease(w, Qt::LeftButton, modifiers, to);
 }
 
+// Points the designer's printer at a closed port of this computer: a window that opens the link as it
+// shows finds no printer at once, where the serial port could be held by another test and its error box
+// would wait for an answer.
+inline void pointAtNoPrinter(app::TQLedit& window) {
+    window.settings().UseLAN = 1;
+    window.settings().TCP_Address = "127.0.0.1";
+    window.settings().TCP_Port = 1;
+}
+
 // Runs `answer` on the modal window named `name` as soon as it is shown.
 inline void whenModal(const QString& name, std::function<void(QWidget*)> answer) {
     auto* timer = new QTimer;

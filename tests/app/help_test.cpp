@@ -21,6 +21,7 @@
 #include "app/help/help_system.h"
 #include "app/help/help_topics.h"
 #include "app/help/help_window.h"
+#include "app/i18n/languages.h"
 #include "app/shell/message_box.h"
 #include "app/printer/cont_print_dlg.h"
 #include "app/printer/setup_lan.h"
@@ -65,6 +66,24 @@ void saveHelpScreenshot(QWidget& dialog) {
     if (folder.isEmpty()) return;
     const QImage shot = dialog.grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
     shot.save(QDir(folder).filePath(dialog.objectName() + ".png"));
+}
+
+// The designer takes its languages from a copy of the shipped language files, so that the settings dialog
+// lists them by name, and applies `language`.
+void startLanguages(Designer& d, const QString& language) {
+    const QString folder = d.dir.filePath("languages");
+    QDir().mkpath(folder);
+    const QDir shipped(ETIQORA_SOURCE_DATA_DIR);
+    for (const QString& name : shipped.entryList({"QL_*.lng"}, QDir::Files))
+        QFile::copy(shipped.filePath(name), QDir(folder).filePath(name));
+    d.window->settings().ProgramLanguage = language.toStdString();
+    d.window->startLanguages(folder);
+}
+
+// The language of the help pictures: ETIQORA_HELP_LANGUAGE names a language file, English by default.
+QString shotLanguage() {
+    const QString language = qEnvironmentVariable("ETIQORA_HELP_LANGUAGE");
+    return language.isEmpty() ? app::EnglishLanguageFile : language;
 }
 
 struct DialogCase {
@@ -125,6 +144,8 @@ std::vector<DialogCase> dialogCases() {
 
 TEST(Help, F1InEveryDialogOpensThePageThatDescribesIt) {
     Designer d;
+    const QString language = shotLanguage();
+    startLanguages(d, language);
     d.document().figures.AppendFigure(test::bar(10, 10, 20, 20));
     d.document().variables.variables[0].defined = 1;
     for (const DialogCase& c : dialogCases()) {
@@ -145,11 +166,39 @@ TEST(Help, F1InEveryDialogOpensThePageThatDescribesIt) {
         ASSERT_TRUE(seen) << c.form;
         const QString page = "html/" + topic + ".htm";
         EXPECT_EQ(shownPage(d.window->help()), page) << c.form;
-        // The page names the window by its caption.
+        // The page names the window by its caption (the English pages, the English captions).
         const QString caption = title.section(" - ", 0, 0);
-        EXPECT_TRUE(plainText(QDir(EnglishHelp).filePath(page)).contains(caption, Qt::CaseInsensitive))
-            << c.form << ": " << caption.toStdString();
+        if (language == app::EnglishLanguageFile)
+            EXPECT_TRUE(plainText(QDir(EnglishHelp).filePath(page)).contains(caption, Qt::CaseInsensitive))
+                << c.form << ": " << caption.toStdString();
     }
+    // The help window's own picture: the index, then a page, so that Back is enabled.
+    app::HelpSystem& help = d.window->help();
+    help.showWholeHelp();
+    help.ShowHelpTopic("IDH121_AlignDlg");
+    help.window()->resize(760, 520);
+    saveHelpScreenshot(*help.window());
+}
+
+TEST(Help, TheHelpWindowTakesTheLanguageInForceWhenItShows) {
+    Designer d;
+    startLanguages(d, "QL_German.lng");
+    ASSERT_EQ(d.window->help().window(), nullptr); // made when it is first opened
+    auto texts = [&d] {
+        app::THelpWindow* w = d.window->help().window();
+        return QStringList{w->windowTitle(), w->findChild<QToolButton*>("IndexBt")->text(),
+                           w->findChild<QToolButton*>("SearchBt")->text()};
+    };
+    d.trigger("HelpContentsM");
+    EXPECT_EQ(texts(), QStringList({"Etiqora-Hilfe", "Inhalt", "Suchen"}));
+    // Open or closed, the window follows a change of language.
+    d.window->chooseLanguage("QL_English.lng");
+    EXPECT_EQ(texts(), QStringList({"Etiqora Help", "Index", "Search"}));
+    d.window->help().window()->hide();
+    d.window->chooseLanguage("QL_Bulgarian.lng");
+    d.window->help().showWholeHelp();
+    EXPECT_EQ(texts(), QStringList({QString::fromUtf8("Помощ за Etiqora"), QString::fromUtf8("Съдържание"),
+                                    QString::fromUtf8("Търсене")}));
 }
 
 TEST(Help, F1InAMessageBoxOverADialogOpensTheDialogsPageAndInTheMainWindowTheIndex) {
@@ -254,8 +303,6 @@ TEST(Help, TheHelpWindowGoesBackAndForwardAndSearchesThePages) {
     auto* forward = w->findChild<QToolButton*>("ForwardBt");
     ASSERT_TRUE(back->isEnabled());
     EXPECT_FALSE(forward->isEnabled());
-    w->resize(760, 520);
-    saveHelpScreenshot(*w);
     back->click();
     EXPECT_EQ(shownPage(help), "index.html");
     ASSERT_TRUE(forward->isEnabled());

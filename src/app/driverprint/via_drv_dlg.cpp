@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "app/driverprint/print_preview_dlg.h"
+#include "app/i18n/form_texts.h"
 #include "app/shell/message_box.h"
 #include "messages/message_table.h"
 #include "sheetpaint/print_via_driver.h"
@@ -96,7 +97,7 @@ void TViaDrvDlg::buildControls() {
     prList_->setObjectName("PrList");
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     prList_->addItems(printers);
-    prList_->setPlaceholderText(tr("No printer installed"));
+    keepUntranslated(prList_); // the system's printer names
     havePrinters_ = !printers.isEmpty();
     if (!havePrinters_) {
         // Without a printer the job's pages are those of PDF output: the whole sheet is printable.
@@ -106,7 +107,17 @@ void TViaDrvDlg::buildControls() {
     }
     const int current = printers.indexOf(QPrinterInfo::defaultPrinterName());
     prList_->setCurrentIndex(current >= 0 ? current : 0);
-    form->addRow(tr("Printer:"), prList_);
+    // Without a printer a note takes the list's place.
+    auto* noPrinter = new QLabel(tr("No printer installed"), this);
+    noPrinter->setObjectName("NoPrinterLb");
+    auto* printerRow = new QHBoxLayout;
+    printerRow->addWidget(prList_, 1);
+    printerRow->addWidget(noPrinter, 1);
+    prList_->setVisible(havePrinters_);
+    noPrinter->setVisible(!havePrinters_);
+    auto* printerLb = new QLabel(tr("Printer:"), this);
+    printerLb->setBuddy(prList_);
+    form->addRow(printerLb, printerRow);
 
     setsUD_ = new KeptSpinBox(this, "SetsUD", "SetsBox");
     copiesUD_ = new KeptSpinBox(this, "CopiesUD", "CopiesBox");
@@ -124,7 +135,10 @@ void TViaDrvDlg::buildControls() {
     auto* stepX = new QHBoxLayout;
     stepX->addWidget(stepXBox_);
     stepX->addWidget(autoBt);
-    form->addRow(tr("Step X:"), stepX);
+    // The caption of the step and its button goes by the step's name.
+    auto* stepXLb = new QLabel(tr("Step X:"), this);
+    stepXLb->setBuddy(stepXBox_);
+    form->addRow(stepXLb, stepX);
     form->addRow(tr("Step Y:"), stepYBox_);
 
     auto* scaleGroup = new QGroupBox(tr(" Scale "), this);

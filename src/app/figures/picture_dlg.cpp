@@ -42,6 +42,7 @@ TPictureDlg::TPictureDlg(const Figure& figure, bool isNew, const FigureDialogCon
         pictName_->setCursorPosition(caret);
     });
     auto* loaders = new QWidget(this);
+    loaders->setObjectName("LoadPanel"); // its caption goes by "LoadPanelLb"
     auto* row = new QHBoxLayout(loaders);
     row->setContentsMargins(0, 0, 0, 0);
     auto* fromPrinter = new QPushButton(tr(" From Printer"), loaders);

@@ -73,6 +73,7 @@ TEllipseDlg::TEllipseDlg(const Figure& figure, bool isNew, const FigureDialogCon
     : TFigureDlg("EllipseDlg", tr("Draw Ellipse"), figure, isNew, context, parent) {
     addNumbers(ellipseRows);
     auto* group = new QGroupBox(tr(" Partial "), this);
+    group->setObjectName("PartialGb");
     auto* grid = new QGridLayout(group);
     auto box = [&](const char* name, const QString& caption) {
         auto* b = new QCheckBox(caption, group);

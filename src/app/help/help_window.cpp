@@ -47,7 +47,6 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     QToolButton* browserBt = toolButton(this, "BrowserBt", tr("Open in Browser"));
     searchEdit_ = new QLineEdit(this);
     searchEdit_->setObjectName("SearchEdit");
-    searchEdit_->setPlaceholderText(tr("Search the help"));
     searchEdit_->setClearButtonEnabled(true);
     QToolButton* searchBt = toolButton(this, "SearchBt", tr("Search"));
     for (QWidget* w : {static_cast<QWidget*>(backBt_), static_cast<QWidget*>(forwardBt_),

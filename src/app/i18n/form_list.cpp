@@ -1,5 +1,6 @@
 // Every window of the designer in the order the program makes them, each made once to read its English
-// texts for the English language file; the message table joins them as the form "MF".
+// texts for the English language file; the message table joins them as the form "MF", and the windows the
+// program opens besides (the communication box, the help window) come last.
 #include <QActionGroup>
 #include <QDir>
 #include <QLabel>
@@ -15,10 +16,15 @@
 #include "app/label/align_dlg.h"
 #include "app/label/fig_list_dlg.h"
 #include "app/label/setup_dlg.h"
+#include "app/printer/comm_box.h"
 #include "app/printer/cont_print_dlg.h"
+#include "app/printer/files_dlg.h"
+#include "app/printer/obj_list_dlg.h"
 #include "app/printer/printer_session.h"
+#include "app/printer/printer_tree_dlg.h"
 #include "app/printer/settings_dlg.h"
 #include "app/printer/setup_lan.h"
+#include "app/printer/store_as_dlg.h"
 #include "app/printer/terminal_dlg.h"
 #include "app/printer/test_print_dlg.h"
 #include "app/printer/wprint_dlg.h"
@@ -121,6 +127,10 @@ void TQLedit::forEachForm(const std::function<void(QWidget&)>& visit) {
         visit(f);
     }
     {
+        TFilesDlg f({}, this);
+        visit(f);
+    }
+    {
         TFontsDlg f(this, QString(), {}, true);
         visit(f);
     }
@@ -129,16 +139,29 @@ void TQLedit::forEachForm(const std::function<void(QWidget&)>& visit) {
         visit(f);
     }
     visit(*messageForm());
+    {
+        TObjListDlg f(TObjListDlg::Mode::Picture, messages_, {}, this);
+        visit(f);
+    }
     figureForm(FigureKind::Pdf417);
     figureForm(FigureKind::Picture);
     {
         TWPrintDlg f(counts, QString(), {}, this);
         visit(f);
     }
+    {
+        unsigned expanded = 0;
+        TPrinterTreeDlg f(messages_, expanded, {}, this);
+        visit(f);
+    }
     figureForm(FigureKind::QrCode);
     figureForm(FigureKind::RoundBox);
     {
         TSettingsDlg f(settings_, printer(), this);
+        visit(f);
+    }
+    {
+        TStoreAsDlg f(TStoreAsDlg::Mode::FormFile, QString(), messages_, {}, this);
         visit(f);
     }
     {
@@ -188,6 +211,14 @@ void TQLedit::forEachForm(const std::function<void(QWidget&)>& visit) {
         TLicenseForm f(this);
         visit(f);
     }
+    {
+        TCommBox f(this);
+        visit(f);
+    }
+    {
+        THelpWindow f(this);
+        visit(f);
+    }
 }
 
 void TQLedit::startLanguages(const QString& folder) {
@@ -203,11 +234,14 @@ void TQLedit::buildLanguageMenu() {
     if (languages_->fileNames().isEmpty()) return;
     // "Language / " and the Bulgarian word for it; the entries are display names, never translated.
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8("Language / \u0415\u0437\u0438\u043A"));
+    menu->setObjectName("LanguageM");
+    keepUntranslated(menu);
     auto* group = new QActionGroup(menu);
     const QStringList& names = languages_->displayNames();
     for (int i = 0; i < names.size(); ++i) {
         QAction* entry = menu->addAction(names[i]);
         const QString file = languages_->fileNames()[i];
+        keepUntranslated(entry);
         entry->setCheckable(true);
         entry->setData(file);
         entry->setChecked(i == languages_->selected());

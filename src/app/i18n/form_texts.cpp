@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -139,6 +141,10 @@ void setCombo(QComboBox* box, const std::u16string& text, QStringList& codePageN
     for (int j = 0; j < box->count() && j < static_cast<int>(parts.size()); ++j)
         box->setItemText(j, qs(parts[j]));
     box->setCurrentIndex(selected);
+    // A box keeps the sizes it worked out for its first items until its style changes: a style change
+    // makes it measure the new items.
+    QEvent restyle(QEvent::StyleChange);
+    QCoreApplication::sendEvent(box, &restyle);
 }
 
 // The entry or submenu named `name` among the form's menus.

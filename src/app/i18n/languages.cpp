@@ -87,9 +87,17 @@ void Languages::ApplyLanguage(const QString& fileName) {
     const QString path = QDir(folder_).filePath(fileName);
     if (!QFile::exists(path)) return;
     lines_ = readLanguageLines(readSmallFile(path, MaxLanguageFileBytes));
-    for (const LanguageLine& l : lines_)
+    // The code-page names go with the language whether or not a window with the code-page box exists yet.
+    codePageNames_ = englishCodePageNames();
+    for (const LanguageLine& l : lines_) {
         if (l.kind == u"LABEL" && l.form == u"MF" && !l.text.empty())
             messages_.setText(encodeUtf8(l.control), encodeUtf8(l.text));
+        if (l.kind == u"COMBOBOX" && QString::fromStdU16String(l.control) == CodePageBoxName && !l.text.empty()) {
+            codePageNames_.clear();
+            for (const std::u16string& name : splitComboItems(l.text))
+                codePageNames_ << QString::fromStdU16String(name);
+        }
+    }
     ++generation_;
     for (QWidget* w : QApplication::topLevelWidgets())
         translate(*w);

@@ -1,6 +1,7 @@
 // The Object List dialog on the core descriptions; every change goes through the main window's steps.
 #include "app/label/fig_list_dlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -69,6 +70,16 @@ TFigListDlg::TFigListDlg(TQLedit& window, QWidget* parent) : QDialog(parent), wi
 bool TFigListDlg::buildRows() {
     LabelDocument& document = window_.document();
     DescriptionTexts texts = DescriptionTexts::fromMessages(window_.messages());
+    // Each kind goes by its Draw menu entry, in the language in force.
+    static constexpr std::pair<FigureKind, const char*> Entries[] = {
+        {FigureKind::Text, "TextM"},         {FigureKind::Barcode, "BarcodeM"},   {FigureKind::Bar, "RectangleM"},
+        {FigureKind::Line, "LineM"},         {FigureKind::Box, "BoxM"},           {FigureKind::Picture, "PictureM"},
+        {FigureKind::Pdf417, "Pdf417M"},     {FigureKind::QrCode, "QrCodeM"},     {FigureKind::RoundBox, "RoundBoxM"},
+        {FigureKind::Ellipse, "EllipseM"},   {FigureKind::Aztec, "AztecM"},       {FigureKind::DataMatrix, "DataMatrixM"},
+        {FigureKind::TrueTypeText, "TrueTypeM"}};
+    for (const auto& [kind, entry] : Entries)
+        if (const QAction* a = window_.action(entry))
+            texts.kindCaptions[static_cast<std::size_t>(kind)] = QString(a->text()).remove('&').toStdString();
     DescriptionOptions options;
     options.eastAsianFont = window_.geometryOptions().eastAsianFont;
     options.highestResidentFont = options.eastAsianFont ? 6 : 5;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/i18n/form_texts.h"
 #include "app/shell/message_box.h"
 
 namespace etiqora::app {
@@ -13,9 +14,12 @@ namespace etiqora::app {
 TCommBox::TCommBox(QWidget* parent) : QDialog(parent) {
     setObjectName("CommBox");
     setModal(false);
+    // The caption and the step are the operation's, from the message table.
+    keepUntranslated(this);
     auto* layout = new QVBoxLayout(this);
     textLb_ = new QLabel(this);
     textLb_->setObjectName("StepLb");
+    keepUntranslated(textLb_);
     textLb_->setAlignment(Qt::AlignCenter);
     textLb_->setWordWrap(true);
     textLb_->setMinimumWidth(260);

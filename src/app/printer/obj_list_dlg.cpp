@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "app/i18n/form_texts.h"
 #include "app/printer/named_widgets.h"
 #include "app/shell/message_box.h"
 
@@ -22,9 +23,12 @@ TObjListDlg::TObjListDlg(Mode mode, const MessageTable& messages, Actions action
     : QDialog(parent), mode_(mode), messages_(messages), actions_(std::move(actions)) {
     setObjectName("ObjListDlg");
     setWindowTitle(tr("Object List"));
+    // The caption, the memory line and the button are composed from the message table.
+    keepUntranslated(this);
     auto* layout = new QVBoxLayout(this);
     infoLb_ = new QLabel(this);
     infoLb_->setObjectName("InfoLb");
+    keepUntranslated(infoLb_);
     layout->addWidget(infoLb_);
     objList_ = new QListWidget(this);
     objList_->setObjectName("ObjList");
@@ -41,6 +45,7 @@ TObjListDlg::TObjListDlg(Mode mode, const MessageTable& messages, Actions action
     layout->addWidget(objList_);
     QPushButton* extractBt = namedButton("ExtractBt", text("ExtractLb"), this);
     extractBt->setDefault(true);
+    keepUntranslated(extractBt);
     layout->addWidget(extractBt, 0, Qt::AlignCenter);
     connect(extractBt, &QPushButton::clicked, this, &TObjListDlg::ExtractBtClick);
     connect(objList_, &QListWidget::itemDoubleClicked, this, [this] { ExtractBtClick(); });

@@ -62,6 +62,7 @@ TSettingsDlg::TSettingsDlg(const Settings& settings, PrinterSession& printer, QW
     buildPrinterGroup(left);
     left->addWidget(buildLinkGroup());
     auto* testPrint = new QGroupBox(tr("Test print"), this);
+    testPrint->setObjectName("TestPrintGb");
     auto* testLayout = new QVBoxLayout(testPrint);
     const QStringList modes{tr("Use stored fonts and graphics"), tr("Send fonts and graphics directly")};
     printMode_ = combo("TPrintMode", modes, testPrint);
@@ -131,11 +132,13 @@ void TSettingsDlg::LangBoxChange(int index) {
 
 void TSettingsDlg::buildPrinterGroup(QLayout* into) {
     auto* language = new QGroupBox(tr(" Program Language "), this);
+    language->setObjectName("LanguageGb");
     auto* langLayout = new QVBoxLayout(language);
     langBox_ = combo("LangBox", {QString::fromStdString(settings_.ProgramLanguage)}, language);
     langLayout->addWidget(langBox_);
     into->addWidget(language);
     auto* printer = new QGroupBox(tr("Printer"), this);
+    printer->setObjectName("PrinterGb");
     auto* printerLayout = new QVBoxLayout(printer);
     QStringList types{"QM-20H", "QM-4000H", "QM-20X"};
     // Only the printer's identification sets the fourth type; while it is in force the box shows it.
@@ -144,6 +147,7 @@ void TSettingsDlg::buildPrinterGroup(QLayout* into) {
     printerLayout->addWidget(prTypeBox_);
     into->addWidget(printer);
     auto* asian = new QGroupBox(tr("East Asian languages"), this);
+    asian->setObjectName("AsianGb");
     auto* asianLayout = new QVBoxLayout(asian);
     asianSelBox_ = combo("AsianSelBox",
                          {tr("None"), tr("Simplified Chinese (GB2312)"), tr("Traditional Chinese (BIG5)"),
@@ -155,6 +159,7 @@ void TSettingsDlg::buildPrinterGroup(QLayout* into) {
 
 QGroupBox* TSettingsDlg::buildLinkGroup() {
     auto* group = new QGroupBox(tr("Communication"), this);
+    group->setObjectName("CommGb");
     auto* form = new QFormLayout(group);
     // Ports come and go: the list is read again each time it drops down.
     portNumber_ = new DropDownBox([this] { fillPorts(); }, group);
@@ -165,6 +170,7 @@ QGroupBox* TSettingsDlg::buildLinkGroup() {
     protocol_ = combo("Protocol", {tr("Hardware"), tr("Xon / Xoff"), tr("None")}, group);
     form->addRow(tr("Protocol:"), protocol_);
     useLanLb_ = new QLabel(tr("Use LAN:"), group);
+    useLanLb_->setObjectName("UseLanLb");
     useLanBox_ = new QCheckBox(group);
     useLanBox_->setObjectName("UseLanBox");
     form->addRow(useLanLb_, useLanBox_);
@@ -181,6 +187,7 @@ QGroupBox* TSettingsDlg::buildLinkGroup() {
 
 QGroupBox* TSettingsDlg::buildCommandGroup() {
     auto* group = new QGroupBox(tr("Diagnostic"), this);
+    group->setObjectName("DiagnosticGb");
     auto* layout = new QVBoxLayout(group);
     auto sender = [this](const char* name, const QString& caption, std::string_view command) {
         QPushButton* b = namedButton(name, caption, this);
@@ -207,6 +214,7 @@ QGroupBox* TSettingsDlg::buildCommandGroup() {
     layout->addWidget(calibrationBt_);
 
     auto* clock = new QGroupBox(tr(" Clock "), group);
+    clock->setObjectName("ClockGb");
     auto* clockLayout = new QHBoxLayout(clock);
     clockData_ = new QLineEdit(clock);
     clockData_->setObjectName("ClockData");
@@ -230,6 +238,7 @@ QGroupBox* TSettingsDlg::buildCommandGroup() {
 
 QGroupBox* TSettingsDlg::buildSwitchGroup() {
     switchGroup_ = new QGroupBox(tr(" Printer Settings "), this);
+    switchGroup_->setObjectName("PrSettingsGb");
     auto* layout = new QVBoxLayout(switchGroup_);
     auto* form = new QFormLayout;
     prBauds_ = combo("PrBauds", {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"},

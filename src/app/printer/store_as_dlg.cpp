@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "app/i18n/form_texts.h"
 #include "app/printer/named_widgets.h"
 
 namespace etiqora::app {
@@ -33,9 +34,12 @@ TStoreAsDlg::TStoreAsDlg(Mode mode, const QString& caption, const MessageTable& 
     setObjectName("StoreAsDlg");
     auto text = [&messages](const char* label) { return QString::fromStdString(messages.text(label)); };
     setWindowTitle(selecting() ? text("SelectFormLb") : caption);
+    // Every text depends on the mode and comes from the message table.
+    keepUntranslated(this);
     auto* layout = new QVBoxLayout(this);
     existLb_ = new QLabel(text(headingLabel(mode)), this);
     existLb_->setObjectName("ExistLb");
+    keepUntranslated(existLb_);
     layout->addWidget(existLb_);
 
     nameList_ = new QListWidget(this);
@@ -54,12 +58,14 @@ TStoreAsDlg::TStoreAsDlg(Mode mode, const QString& caption, const MessageTable& 
     auto* entry = new QHBoxLayout;
     auto* nameLb = new QLabel(text(selecting() ? "FormNameLb" : "StoreAsLb"), this);
     nameLb->setObjectName("NameLb");
+    keepUntranslated(nameLb);
     nameEd_ = new QLineEdit(this);
     nameEd_->setObjectName("NameEd");
     nameEd_->setMaxLength(mode == Mode::FontFile ? 1 : NameLength);
     nameLb->setBuddy(nameEd_);
     storeBt_ = namedButton("StoreBt", text(selecting() ? "SelectLb" : "StoreLb"), this);
     storeBt_->setDefault(true);
+    keepUntranslated(storeBt_);
     entry->addWidget(nameLb);
     entry->addWidget(nameEd_, 1);
     entry->addWidget(storeBt_);

@@ -13,6 +13,7 @@
 #include FT_FREETYPE_H
 #include <zint.h>
 
+#include "app/i18n/form_texts.h"
 #include "app/shell/shell_rules.h"
 #include "app/shell/tool_panel.h"
 #include "render/data_dir.h"
@@ -67,10 +68,14 @@ TLicenseForm::TLicenseForm(QWidget* parent) : QDialog(parent) {
     auto* menus = new QMenuBar(this);
     layout->setMenuBar(menus);
     QMenu* fontsMenu = menus->addMenu(tr("Fonts"));
+    fontsMenu->setObjectName("FontsM");
     QMenu* librariesMenu = menus->addMenu(tr("Libraries"));
+    librariesMenu->setObjectName("LibrariesM");
     for (const LicenceEntry& e : shippedLicences()) {
         QMenu* menu = e.menu == tr("Fonts") ? fontsMenu : librariesMenu;
-        connect(menu->addAction(e.caption), &QAction::triggered, this, [this, e] { showLicence(e); });
+        QAction* entry = menu->addAction(e.caption);
+        keepUntranslated(entry); // a font's or a library's name
+        connect(entry, &QAction::triggered, this, [this, e] { showLicence(e); });
     }
     text_ = new QPlainTextEdit(this);
     text_->setObjectName("LicenseText");

@@ -181,7 +181,7 @@ public:
     // The lines of the English language file: every window made once, with its English texts.
     std::vector<LanguageLine> englishFormLines();
     // Makes every window of the program once, in the order the program makes them, and hands it to `visit`
-    // (the message table as the hidden form "MF").
+    // (the message table as the hidden form "MF"; the communication box and the help window last).
     void forEachForm(const std::function<void(QWidget&)>& visit);
 
     // Opens a file handed over by a second start and brings the window to the front.

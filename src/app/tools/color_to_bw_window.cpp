@@ -32,8 +32,9 @@ namespace {
 // A caption strip that reports double clicks (the reset strips above the sliders).
 class ResetStrip : public QLabel {
 public:
-    ResetStrip(const QString& text, std::function<void()> onDoubleClick, QWidget* parent)
+    ResetStrip(const char* name, const QString& text, std::function<void()> onDoubleClick, QWidget* parent)
         : QLabel(text, parent), onDoubleClick_(std::move(onDoubleClick)) {
+        setObjectName(name);
         setFrameShape(QFrame::StyledPanel);
     }
 
@@ -204,14 +205,14 @@ QSlider* TColorToBW::addSlider(QGridLayout* grid, int row, const char* name, con
 QWidget* TColorToBW::buildSliders() {
     auto* panel = new QWidget;
     auto* grid = new QGridLayout(panel);
-    grid->addWidget(new ResetStrip(tr("Colour weights"), [this] {
+    grid->addWidget(new ResetStrip("WeightsLb", tr("Colour weights"), [this] {
         bw_.setWeights({});
         showState();
     }, panel), 0, 0, 1, 2);
     red_ = addSlider(grid, 1, "Red", "Red:", 0, 32);
     green_ = addSlider(grid, 2, "Green", "Green:", 0, 32);
     blue_ = addSlider(grid, 3, "Blue", "Blue:", 0, 32);
-    grid->addWidget(new ResetStrip(tr("Brightness and contrast"), [this] {
+    grid->addWidget(new ResetStrip("BrightContrastLb", tr("Brightness and contrast"), [this] {
         updating_ = true;
         bw_.setBrightness(0);
         bw_.setContrast(125);

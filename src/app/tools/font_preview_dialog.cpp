@@ -67,6 +67,7 @@ TFPreviewDlg::TFPreviewDlg(QWidget* parent, FontFace& face, std::vector<FontChar
     controls->addRow(tr("Space:"), spacing_);
 
     auto* cuts = new QGroupBox(tr(" Remove blank lines "), this);
+    cuts->setObjectName("CutsGb");
     auto* cutsLayout = new QFormLayout(cuts);
     top_ = spinBox("TopCtl", 0, 0, cuts);
     bottom_ = spinBox("BotCtl", 0, 0, cuts);

@@ -69,6 +69,7 @@ TVarCntDlg::TVarCntDlg(const VariableTable& table, int codePage, const MessageTa
     form->addRow(tr("Fill char:"), fill_);
     increment_ = edit("Increment", 6, this);
     incrementLb_ = new QLabel(tr("Increment:"), this);
+    incrementLb_->setObjectName("IncrementLb");
     form->addRow(incrementLb_, increment_);
     prompt_ = edit("Prompt", 26, this);
     form->addRow(tr("Prompt:"), prompt_);

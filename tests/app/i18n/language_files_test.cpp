@@ -11,9 +11,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QToolButton>
 #include <set>
 
+#include "app/figure_builders.h"
 #include "app/gui_support.h"
 #include "app/help/help_system.h"
 #include "app/i18n/form_texts.h"
@@ -109,15 +113,17 @@ TEST(LanguageFiles, EnglishFileIsWrittenFromEveryWindow) {
     EXPECT_EQ(raw->front(), u"LANG,English");
     EXPECT_EQ(q(raw->back()), QString("! Total %1 controls").arg(lines.size()));
 
-    // The windows in the order the program makes them (those it has), the message table among them; the
-    // print preview has no text of its own (its caption is composed from the message table).
+    // The windows in the order the program makes them, the message table among them, then the program's own
+    // windows; the print preview, the object list and the store dialog have no text of their own (their
+    // captions and texts are composed from the message table).
     const std::vector<std::u16string> forms = {
         u"QLedit",       u"AboutDlg",     u"FontFromDlg", u"AlignDlg",      u"BarcodeDlg",  u"BarDlg",
         u"BoxDlg",       u"CharsDlg",     u"ColorToBW",   u"MsgBoxDlg",     u"VarCntDlg",   u"LineDlg",
-        u"EllipseDlg",   u"FigListDlg",   u"FontsDlg",    u"SetupDlg",      u"MF",          u"Pdf417Dlg",
-        u"PictureDlg",   u"WPrintDlg",    u"QrDlg",       u"RoundBoxDlg",   u"SettingsDlg", u"TerminalDlg",
-        u"TestPrintDlg", u"TextDlg",      u"TtfDlg",      u"NewVarDlg",     u"ViaDrvDlg",   u"FPreviewDlg",
-        u"SetupLAN",     u"ContPrintDlg", u"AztecDlg",    u"DataMatrixDlg", u"TextTTDlg",   u"LicenseForm"};
+        u"EllipseDlg",   u"FigListDlg",   u"FilesDlg",    u"FontsDlg",      u"SetupDlg",    u"MF",
+        u"Pdf417Dlg",    u"PictureDlg",   u"WPrintDlg",   u"PrinterTreeDlg", u"QrDlg",      u"RoundBoxDlg",
+        u"SettingsDlg",  u"TerminalDlg",  u"TestPrintDlg", u"TextDlg",      u"TtfDlg",      u"NewVarDlg",
+        u"ViaDrvDlg",    u"FPreviewDlg",  u"SetupLAN",    u"ContPrintDlg",  u"AztecDlg",    u"DataMatrixDlg",
+        u"TextTTDlg",    u"LicenseForm",  u"CommBox",     u"HelpWindow"};
     std::vector<std::u16string> order;
     for (const LanguageLine& l : lines)
         if (order.empty() || order.back() != l.form) order.push_back(l.form);
@@ -157,6 +163,13 @@ TEST(LanguageFiles, EnglishFileIsWrittenFromEveryWindow) {
         {u"BUTTON", u"SettingsDlg", u"CalibrationBt", u"Calibration"},
         {u"COMBOBOX", u"SetupDlg", u"TmpOrient", u"Top^Bottom"},
         {u"COMBOBOX", u"SetupDlg", u"TmpLanguage", pages},
+        {u"PANEL", u"SettingsDlg", u"ClockGb", u"Clock"},
+        {u"LABEL", u"ViaDrvDlg", u"StepXBoxLb", u"Step X:"},
+        {u"MMENU", u"LicenseForm", u"FontsM", u"Fonts"},
+        {u"TITLE", u"FilesDlg", u"", u"Files and Forms"},
+        {u"BUTTON", u"PrinterTreeDlg", u"EditBt", u"Edit"},
+        {u"BUTTON", u"CommBox", u"OkBt", u"OK"},
+        {u"BUTTON", u"HelpWindow", u"IndexBt", u"Index"},
     };
     for (const LanguageLine& e : expected)
         EXPECT_NE(std::find(lines.begin(), lines.end(), e), lines.end())
@@ -167,6 +180,10 @@ TEST(LanguageFiles, EnglishFileIsWrittenFromEveryWindow) {
                           {u"COMBOBOX", u"TtfDlg", u"Fonts"},
                           {u"TITLE", u"MsgBoxDlg", u""},
                           {u"TITLE", u"QLedit", u""},
+                          {u"TITLE", u"ObjListDlg", u""},
+                          {u"TITLE", u"StoreAsDlg", u""},
+                          {u"LABEL", u"StoreAsDlg", u"ExistLb"},
+                          {u"TITLE", u"CommBox", u""},
                           {u"LABEL", u"FPreviewDlg", u"CharsMsg"}};
     for (const Key& k : absent)
         EXPECT_FALSE(keys.count(k)) << q(std::get<2>(k)).toStdString();
@@ -253,11 +270,16 @@ TEST(LanguageFiles, TranslationReachesOpenAndLaterWindowsMessagesAndCodePageName
     box.show();
     EXPECT_EQ(box.windowTitle(), "Fehler");
     box.hide();
+    // The code-page names are the language's before any window shows them.
+    EXPECT_EQ(d.window->languages()->codePageNames(), QStringList({"Englisch (437)", "Bulgarisch (856)"}));
 
-    // A window made after the change is translated when it shows.
+    // A window made after the change is translated when it shows, and lists the translated code pages
+    // from its first opening.
     app::TSetupDlg* setup = d.openSetup();
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(setup->windowTitle(), "Etikett einrichten");
+    EXPECT_EQ(items(setup->findChild<QComboBox*>("TmpLanguage")).mid(0, 2),
+              QStringList({"Englisch (437)", "Bulgarisch (856)"}));
     EXPECT_EQ(items(setup->findChild<QComboBox*>("TmpOrient")), QStringList({"Oben", "Bottom"}));
     EXPECT_EQ(d.window->languages()->codePageNames(), QStringList({"Englisch (437)", "Bulgarisch (856)"}));
     setup->hide();
@@ -286,6 +308,24 @@ TEST(LanguageFiles, TranslationReachesOpenAndLaterWindowsMessagesAndCodePageName
     EXPECT_EQ(d.window->languages()->codePageNames(), app::Languages::englishCodePageNames());
     EXPECT_EQ(d.window->settings().ProgramLanguage, "QL_English.lng");
     setup->hide();
+}
+
+TEST(LanguageFiles, TheObjectListNamesTheKindsByTheTranslatedDrawMenu) {
+    LanguageDesigner d;
+    d.addFile("QL_Test.lng", u"Test",
+              {{u"MMENU", u"QLedit", u"RectangleM", u"Rec&hteck"}, {u"MMENU", u"QLedit", u"EllipseM", u"Ellipse DE"}});
+    d.start("QL_Test.lng");
+    d.document().figures.AppendFigure(test::bar(10, 10, 20, 30));
+    Figure ellipse{FigureKind::Ellipse, 0, 0, d.window->templates().payload(FigureKind::Ellipse)};
+    d.document().figures.AppendFigure(ellipse);
+    QStringList shown;
+    test::whenModal("FigListDlg", [&](QWidget* w) {
+        auto* grid = w->findChild<QTableWidget*>("Obj");
+        for (int r = 0; r < grid->rowCount(); ++r) shown << grid->item(r, 2)->text().section("  ", 0, 0);
+        static_cast<QDialog*>(w)->reject();
+    });
+    d.window->showObjectList();
+    EXPECT_EQ(shown, QStringList({"Rechteck", "Ellipse DE"}));
 }
 
 TEST(LanguageFiles, DamagedFilesChangeNothingTheyShouldNot) {
@@ -400,6 +440,7 @@ TEST(LanguageFiles, ShippedTranslationsHaveEveryLineOfTheEnglishFile) {
 
 TEST(LanguageFiles, EveryWindowHoldsTheTranslatedTextsWithoutClipping) {
     LanguageDesigner d;
+    test::pointAtNoPrinter(*d.window);
     for (const char* file : {"QL_German.lng", "QL_Bulgarian.lng"})
         QFile::copy(QString::fromStdString(dataFile(file)), QDir(d.folder).filePath(file));
     for (const char* file : {"QL_German.lng", "QL_Bulgarian.lng"}) {
@@ -425,6 +466,19 @@ TEST(LanguageFiles, EveryWindowHoldsTheTranslatedTextsWithoutClipping) {
                 ++checked;
                 EXPECT_GE(w->width(), w->minimumSizeHint().width())
                     << form.objectName().toStdString() << " " << w->objectName().toStdString();
+            }
+            // A list of translated items shows its chosen item whole.
+            for (QComboBox* box : form.findChildren<QComboBox*>()) {
+                if (!box->isVisible() || box->isEditable() || box->property(app::LanguageTagProperty).isValid())
+                    continue;
+                QStyleOptionComboBox option;
+                option.initFrom(box);
+                option.frame = box->hasFrame();
+                const QRect field =
+                    box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+                EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(box->currentText()))
+                    << form.objectName().toStdString() << " " << box->objectName().toStdString() << " '"
+                    << box->currentText().toStdString() << "'";
             }
             form.hide();
         });

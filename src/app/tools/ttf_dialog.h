@@ -20,7 +20,8 @@ namespace etiqora::app {
 // What the converter keeps for the whole run.
 struct TtfSession {
     FontConverterSettings settings;
-    QString script = "Unknown";
+    // The script chosen last, its index in fontScripts(); -1 before any.
+    int script = -1;
 };
 
 class TTtfDlg : public QDialog {

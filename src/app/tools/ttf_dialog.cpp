@@ -121,7 +121,7 @@ TTtfDlg::TTtfDlg(QWidget* parent, const MessageTable& messages, TtfSession& sess
     });
     connect(styles_, &QComboBox::currentIndexChanged, this, &TTtfDlg::applyStyleAndScript);
     connect(scripts_, &QComboBox::currentIndexChanged, this, [this] {
-        session_.script = scripts_->currentData().toInt();
+        session_.script = currentScript();
         applyStyleAndScript();
         fillSourceGrid();
         takeSnapshot();
@@ -152,7 +152,11 @@ void TTtfDlg::fillScripts() {
         if (face && face->hasGlyph(typicalLetter(scripts[i].charset))) scripts_->addItem(names.value(i), i);
     const int kept = scripts_->findData(session_.script);
     scripts_->setCurrentIndex(kept >= 0 ? kept : 0);
-    session_.script = scripts_->currentIndex() >= 0 ? scripts_->currentData().toInt() : -1;
+    session_.script = currentScript();
+}
+
+int TTtfDlg::currentScript() const {
+    return scripts_->currentIndex() >= 0 ? scripts_->currentData().toInt() : -1;
 }
 
 void TTtfDlg::applyStyleAndScript() {
@@ -170,7 +174,7 @@ void TTtfDlg::applyStyleAndScript() {
 }
 
 void TTtfDlg::fillSourceGrid() {
-    const int script = scripts_->currentIndex() >= 0 ? scripts_->currentData().toInt() : -1;
+    const int script = currentScript();
     // Without a script (a font with none of their letters) the default set's grid.
     source_ = sourceGrid(script >= 0 ? fontScripts()[static_cast<std::size_t>(script)].charset : 1);
     for (int k = 0; k < AssignmentCells; ++k) {

@@ -44,6 +44,8 @@ public:
 
 private:
     void fillScripts();
+    // The index in fontScripts() of the script chosen; -1 when the font covers none.
+    int currentScript() const;
     void applyStyleAndScript();
     void fillSourceGrid();
     void showTarget();

@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         if (joinComboItems(splitComboItems(l.text)) != l.text) __builtin_trap();
     }
-    // Written back, the lines read the same, except those the writer folds or that start a comment.
+    // Written back, the lines read exactly the same: a line read holds no line break, and its kind, read
+    // up to the first comma, never starts a comment.
     const auto again = readLanguageLines(encodeLanguageFile(u"Fuzz", lines));
-    if (again.size() > lines.size()) __builtin_trap();
+    if (again != lines) __builtin_trap();
     return 0;
 }

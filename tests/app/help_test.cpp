@@ -22,11 +22,20 @@
 #include "app/help/help_topics.h"
 #include "app/help/help_window.h"
 #include "app/i18n/languages.h"
+#include "app/shell/about_dlg.h"
 #include "app/shell/message_box.h"
+#include "app/tools/font_preview_dialog.h"
+#include "app/tools/fonts_dialogs.h"
+#include "app/driverprint/print_preview_dlg.h"
 #include "app/printer/cont_print_dlg.h"
+#include "app/printer/files_dlg.h"
+#include "app/printer/obj_list_dlg.h"
+#include "app/printer/printer_tree_dlg.h"
+#include "app/printer/store_as_dlg.h"
 #include "app/printer/setup_lan.h"
 #include "app/printer/wprint_dlg.h"
 #include "render/data_dir.h"
+#include "tools/font_face.h"
 
 using namespace etiqora;
 using test::Designer;
@@ -118,6 +127,7 @@ std::vector<DialogCase> dialogCases() {
         {"CharsDlg", [](Designer& d) { d.window->showCharSets(); }},
         {"FontFromDlg", [](Designer& d) { d.window->addNewFont(); }},
         {"AboutDlg", [](Designer& d) { d.window->showAbout(); }},
+        {"TerminalDlg", [](Designer& d) { d.window->showTerminal(); }},
         figureCase("TextDlg", FigureKind::Text),
         figureCase("TextTTDlg", FigureKind::TrueTypeText),
         figureCase("BarcodeDlg", FigureKind::Barcode),
@@ -137,6 +147,41 @@ std::vector<DialogCase> dialogCases() {
         }),
         direct("ContPrintDlg", [](Designer& d) { return std::make_unique<app::TContPrintDlg>([] {}, d.window.get()); }),
         direct("SetupLAN", [](Designer& d) { return std::make_unique<app::TSetupLAN>("10.0.0.1", 9100, d.window.get()); }),
+        direct("FilesDlg", [](Designer& d) { return std::make_unique<app::TFilesDlg>(app::TFilesDlg::Actions{}, d.window.get()); }),
+        direct("PrinterTreeDlg",
+               [](Designer& d) {
+                   static unsigned expanded = 0;
+                   return std::make_unique<app::TPrinterTreeDlg>(d.window->messages(), expanded,
+                                                                 app::TPrinterTreeDlg::Actions{}, d.window.get());
+               }),
+        direct("StoreAsDlg",
+               [](Designer& d) {
+                   return std::make_unique<app::TStoreAsDlg>(app::TStoreAsDlg::Mode::CurrentLabel,
+                                                             d.window->action("StoreLabelM")->text(),
+                                                             d.window->messages(), app::TStoreAsDlg::Actions{},
+                                                             d.window.get());
+               }),
+        direct("ObjListDlg",
+               [](Designer& d) {
+                   return std::make_unique<app::TObjListDlg>(app::TObjListDlg::Mode::Font, d.window->messages(),
+                                                             app::TObjListDlg::Actions{}, d.window.get());
+               }),
+        direct("FontsDlg",
+               [](Designer& d) { return std::make_unique<app::TFontsDlg>(d.window.get(), "Fonts", std::vector<std::string>{"A"}, false); }),
+        direct("PrintPreviewDlg",
+               [](Designer& d) {
+                   return std::make_unique<app::TPrintPreviewDlg>(
+                       d.window.get(), 1, [](int) { return Bitmap(8, 8); }, d.window->messages());
+               }),
+        direct("LicenseForm", [](Designer& d) { return std::make_unique<app::TLicenseForm>(d.window.get()); }),
+        {"FPreviewDlg",
+         [](Designer& d) {
+             const std::unique_ptr<FontFace> face = FontFace::open(dataFile("fonts/OpenSans-Bold.ttf"));
+             ASSERT_NE(face, nullptr);
+             FontConverterSettings settings;
+             QString folder;
+             app::TFPreviewDlg(d.window.get(), *face, {{65, U'A'}}, settings, d.window->messages(), folder).exec();
+         }},
     };
 }
 
@@ -166,8 +211,9 @@ TEST(Help, F1InEveryDialogOpensThePageThatDescribesIt) {
         ASSERT_TRUE(seen) << c.form;
         const QString page = "html/" + topic + ".htm";
         EXPECT_EQ(shownPage(d.window->help()), page) << c.form;
-        // The page names the window by its caption (the English pages, the English captions).
-        const QString caption = title.section(" - ", 0, 0);
+        // The page names the window by its caption without what is added to it (a page number); the
+        // English pages, the English captions.
+        const QString caption = title.section(" - ", 0, 0).section(" (", 0, 0);
         if (language == app::EnglishLanguageFile)
             EXPECT_TRUE(plainText(QDir(EnglishHelp).filePath(page)).contains(caption, Qt::CaseInsensitive))
                 << c.form << ": " << caption.toStdString();
@@ -290,6 +336,35 @@ TEST(Help, TheHelpFileSelectsItsLanguagesFolderAndFallsBackToEnglish) {
     EXPECT_EQ(help.helpFolder(), EnglishHelp);
     help.ShowHelpTopic("IDH127_SettingsDlg");
     EXPECT_EQ(shownPage(help), "html/IDH127_SettingsDlg.htm");
+}
+
+TEST(Help, AnOpenHelpWindowShowsItsPageInTheNewLanguage) {
+    test::application();
+    QTemporaryDir user;
+    for (const char* language : {"QL_German", "QL_Bulgarian"}) {
+        const QString folder = user.filePath(QString("help/%1/").arg(language));
+        writeFile(folder + "index.html", QByteArray("<html><title>") + language + "</title></html>");
+        writeFile(folder + "html/IDH127_SettingsDlg.htm", QByteArray("<html><h1>") + language + "</h1></html>");
+    }
+    writeFile(user.filePath("help/QL_German/html/IDH121_AlignDlg.htm"), "<html><h1>Raster</h1></html>");
+    // The page shown in German, and the page shown after the change: the same one, or the index where the
+    // new language lacks it.
+    const std::pair<const char*, const char*> cases[] = {{"IDH127_SettingsDlg", "html/IDH127_SettingsDlg.htm"},
+                                                         {"IDH121_AlignDlg", "index.html"}};
+    for (const auto& [topic, after] : cases) {
+        SCOPED_TRACE(topic);
+        QWidget owner;
+        app::HelpSystem help(&owner, {user.path(), ETIQORA_SOURCE_DATA_DIR}, {});
+        help.SetHelpFile("QL_German.chm");
+        help.ShowHelpTopic(topic);
+        ASSERT_EQ(shownPage(help), QString("html/%1.htm").arg(topic));
+        help.SetHelpFile("QL_Bulgarian.chm");
+        EXPECT_EQ(help.helpFolder(), user.filePath("help/QL_Bulgarian"));
+        EXPECT_EQ(shownPage(help), after);
+        EXPECT_TRUE(help.window()->currentPage().toLocalFile().startsWith(help.helpFolder()));
+        // The pages of the old language are gone from the history.
+        EXPECT_FALSE(help.window()->findChild<QToolButton*>("BackBt")->isEnabled());
+    }
 }
 
 TEST(Help, TheHelpWindowGoesBackAndForwardAndSearchesThePages) {

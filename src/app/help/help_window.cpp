@@ -92,9 +92,16 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void THelpWindow::setHelpFolder(const QString& folder) {
     if (folder == folder_) return;
+    // A page on show is shown again from the new folder: the same page, or the index where it has none.
+    const QString shown = currentPage().isLocalFile() && !folder_.isEmpty()
+                              ? QDir(folder_).relativeFilePath(currentPage().toLocalFile())
+                              : QString();
     folder_ = folder;
     readPages();
     browser_->setSearchPaths({folder_});
+    if (!shown.isEmpty())
+        showPage(QFile::exists(QDir(folder_).filePath(shown)) && !shown.startsWith("..") ? shown
+                                                                                         : "index.html");
     browser_->clearHistory();
 }
 

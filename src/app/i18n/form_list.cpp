@@ -65,7 +65,9 @@ std::vector<LanguageLine> TQLedit::englishFormLines() {
     const QStringList pages = Languages::englishCodePageNames();
     std::vector<LanguageLine> lines;
     forEachForm([&](QWidget& form) {
-        const std::vector<LanguageLine> more = formTextLines(form, pages);
+        // The main window is translated in place; the other windows are made anew with their English texts.
+        const std::vector<LanguageLine> more =
+            &form == this && !englishMainLines_.empty() ? englishMainLines_ : formTextLines(form, pages);
         lines.insert(lines.end(), more.begin(), more.end());
     });
     return lines;
@@ -223,6 +225,7 @@ void TQLedit::forEachForm(const std::function<void(QWidget&)>& visit) {
 
 void TQLedit::startLanguages(const QString& folder) {
     QDir().mkpath(folder);
+    englishMainLines_ = formTextLines(*this, Languages::englishCodePageNames());
     languages_ = std::make_unique<Languages>(folder, messages_, [this] { return englishFormLines(); });
     connect(languages_.get(), &Languages::helpFileChanged, this,
             [this](const QString& helpFile) { help().SetHelpFile(helpFile); });

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QWidget>
+#include <optional>
 
 namespace etiqora::app {
 
@@ -45,11 +46,52 @@ bool named(const QObject* o) {
     return !name.isEmpty() && !name.startsWith("qt_") && !name.contains("Hidden") && !untranslated(o);
 }
 
+// A window among a form's children (a dialog it keeps, its help window) is a form of its own; pop-up
+// menus are windows too but belong to the form.
+bool ownWindow(const QObject* o) {
+    return o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow() && !qobject_cast<const QMenu*>(o);
+}
+
+// Whether `o` belongs to `form` itself rather than to a window among its children.
+bool ofForm(const QObject* o, const QObject& form) {
+    for (; o && o != &form; o = o->parent())
+        if (ownWindow(o)) return false;
+    return o == &form;
+}
+
 QStringList comboItems(const QComboBox* box) {
+    const QVariant choices = box->property(ChoiceNamesProperty);
+    if (choices.isValid()) return choices.toStringList();
     QStringList items;
     for (int i = 0; i < box->count(); ++i)
         items << box->itemText(i);
     return items;
+}
+
+// The kind and text of a control's line by its class; nothing for classes that have none.
+struct ControlText {
+    const char16_t* kind;
+    QString text;
+};
+std::optional<ControlText> controlText(const QObject* o) {
+    if (auto* l = qobject_cast<const QLabel*>(o)) return ControlText{u"LABEL", l->text()};
+    if (auto* b = qobject_cast<const QCheckBox*>(o)) return ControlText{u"CHCKBOX", b->text()};
+    if (auto* b = qobject_cast<const QRadioButton*>(o)) return ControlText{u"RBUTTON", b->text()};
+    if (auto* g = qobject_cast<const QGroupBox*>(o)) return ControlText{u"PANEL", g->title()};
+    if (auto* b = qobject_cast<const QPushButton*>(o)) return ControlText{u"BUTTON", b->text()};
+    // A tool button shows its picture: its hint is its text, as long as it has one.
+    if (auto* b = qobject_cast<const QToolButton*>(o))
+        return ControlText{u"BUTTON", b->toolTip().isEmpty() ? b->text() : b->toolTip()};
+    return std::nullopt;
+}
+
+// Whether the writer lists the control: a named one of a listed class that shows a text.
+bool listed(const QObject* o) {
+    if (!named(o)) return false;
+    if (auto* box = qobject_cast<const QComboBox*>(o))
+        return box->objectName() == CodePageBoxName || !comboItems(box).isEmpty();
+    const std::optional<ControlText> shown = controlText(o);
+    return shown && !trimBlanks(u16(shown->text)).empty();
 }
 
 std::u16string joined(const QStringList& items) {
@@ -104,7 +146,9 @@ public:
                     lines.push_back({u"COMBOBOX", form_, u16(box->objectName()), joined(items)});
                 continue;
             }
-            if (named(o)) control(o);
+            if (ownWindow(o)) continue;
+            if (named(o))
+                if (const std::optional<ControlText> t = controlText(o)) add(t->kind, o, t->text);
             walk(o);
         }
     }
@@ -112,17 +156,6 @@ public:
     std::vector<LanguageLine> lines;
 
 private:
-    void control(const QObject* o) {
-        if (auto* l = qobject_cast<const QLabel*>(o)) return add(u"LABEL", o, l->text());
-        if (auto* b = qobject_cast<const QCheckBox*>(o)) return add(u"CHCKBOX", o, b->text());
-        if (auto* b = qobject_cast<const QRadioButton*>(o)) return add(u"RBUTTON", o, b->text());
-        if (auto* g = qobject_cast<const QGroupBox*>(o)) return add(u"PANEL", o, g->title());
-        if (auto* b = qobject_cast<const QPushButton*>(o)) return add(u"BUTTON", o, b->text());
-        // A tool button shows its picture: its hint is its text, as long as it has one.
-        if (auto* b = qobject_cast<const QToolButton*>(o))
-            return add(u"BUTTON", o, b->toolTip().isEmpty() ? b->text() : b->toolTip());
-    }
-
     std::u16string form_;
     const QStringList& pages_;
 };
@@ -138,8 +171,22 @@ void setCombo(QComboBox* box, const std::u16string& text, QStringList& codePageN
     // Item by item until either runs out; the selection stays where it was.
     const QSignalBlocker block(box);
     const int selected = box->currentIndex();
-    for (int j = 0; j < box->count() && j < static_cast<int>(parts.size()); ++j)
-        box->setItemText(j, qs(parts[j]));
+    const QVariant choices = box->property(ChoiceNamesProperty);
+    if (choices.isValid()) {
+        // The names of the whole set are renamed; the items shown take theirs by their index.
+        QStringList names = choices.toStringList();
+        for (int j = 0; j < names.size() && j < static_cast<int>(parts.size()); ++j)
+            names[j] = qs(parts[j]);
+        box->setProperty(ChoiceNamesProperty, names);
+        for (int i = 0; i < box->count(); ++i) {
+            bool ok = false;
+            const int choice = box->itemData(i).toInt(&ok);
+            if (ok && choice >= 0 && choice < names.size()) box->setItemText(i, names[choice]);
+        }
+    } else {
+        for (int j = 0; j < box->count() && j < static_cast<int>(parts.size()); ++j)
+            box->setItemText(j, qs(parts[j]));
+    }
     box->setCurrentIndex(selected);
     // A box keeps the sizes it worked out for its first items until its style changes: a style change
     // makes it measure the new items.
@@ -147,12 +194,16 @@ void setCombo(QComboBox* box, const std::u16string& text, QStringList& codePageN
     QCoreApplication::sendEvent(box, &restyle);
 }
 
-// The entry or submenu named `name` among the form's menus.
+// The entry or submenu named `name` among the form's menus, when the writer lists it: not tagged, no
+// separator, with a text.
 QAction* menuAction(QWidget& form, const QString& name) {
+    auto shown = [](QAction* a, const QObject* carrier) {
+        return named(carrier) && !a->isSeparator() && !a->text().isEmpty() ? a : nullptr;
+    };
     for (QMenu* m : form.findChildren<QMenu*>())
-        if (m->objectName() == name) return m->menuAction();
+        if (m->objectName() == name && ofForm(m, form)) return shown(m->menuAction(), m);
     for (QAction* a : form.findChildren<QAction*>())
-        if (a->objectName() == name) return a;
+        if (a->objectName() == name && ofForm(a, form)) return shown(a, a);
     return nullptr;
 }
 
@@ -165,11 +216,12 @@ void applyLine(QWidget& form, const LanguageLine& l, QStringList& codePageNames)
     }
     QObject* o = nullptr;
     for (QObject* c : form.findChildren<QObject*>())
-        if (!qobject_cast<QAction*>(c) && !qobject_cast<QMenu*>(c) && controlName(c) == name) {
+        if (!qobject_cast<QAction*>(c) && !qobject_cast<QMenu*>(c) && controlName(c) == name &&
+            ofForm(c, form)) {
             o = c;
             break;
         }
-    if (!o || !named(o)) return;
+    if (!o || !listed(o)) return;
     if (l.kind == u"PANEL") {
         if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(' ' + text + ' ');
         return;

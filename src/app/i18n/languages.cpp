@@ -28,6 +28,20 @@ std::string readSmallFile(const QString& path, qint64 limit) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// The code-page names of a language: the parts of the label setup's code-page line, else the English
+// names. The list is read from the lines themselves, whether or not the label setup has been made.
+QStringList codePageNamesOf(const std::vector<LanguageLine>& lines) {
+    QStringList names = Languages::englishCodePageNames();
+    for (const LanguageLine& l : lines)
+        if (l.kind == u"COMBOBOX" && l.form == u"SetupDlg" && !l.text.empty() &&
+            QString::fromStdU16String(l.control) == CodePageBoxName) {
+            names.clear();
+            for (const std::u16string& part : splitComboItems(l.text))
+                names << QString::fromStdU16String(part);
+        }
+    return names;
+}
+
 } // namespace
 
 Languages::Languages(QString folder, MessageTable& messages,
@@ -87,17 +101,10 @@ void Languages::ApplyLanguage(const QString& fileName) {
     const QString path = QDir(folder_).filePath(fileName);
     if (!QFile::exists(path)) return;
     lines_ = readLanguageLines(readSmallFile(path, MaxLanguageFileBytes));
-    // The code-page names go with the language whether or not a window with the code-page box exists yet.
-    codePageNames_ = englishCodePageNames();
-    for (const LanguageLine& l : lines_) {
+    codePageNames_ = codePageNamesOf(lines_);
+    for (const LanguageLine& l : lines_)
         if (l.kind == u"LABEL" && l.form == u"MF" && !l.text.empty())
             messages_.setText(encodeUtf8(l.control), encodeUtf8(l.text));
-        if (l.kind == u"COMBOBOX" && QString::fromStdU16String(l.control) == CodePageBoxName && !l.text.empty()) {
-            codePageNames_.clear();
-            for (const std::u16string& name : splitComboItems(l.text))
-                codePageNames_ << QString::fromStdU16String(name);
-        }
-    }
     ++generation_;
     for (QWidget* w : QApplication::topLevelWidgets())
         translate(*w);

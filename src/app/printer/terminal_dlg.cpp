@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "app/i18n/form_texts.h"
 #include "app/shell/message_box.h"
 #include "link/operations/settings_commands.h"
 #include "link/operations/terminal.h"
@@ -48,6 +49,7 @@ TTerminalDlg::TTerminalDlg(const link::PrinterContext& context, QWidget* parent)
     auto* row = new QHBoxLayout;
     inputBox_ = new QComboBox(this);
     inputBox_->setObjectName("InputBox");
+    keepUntranslated(inputBox_); // the commands sent before
     inputBox_->setEditable(true);
     inputBox_->setInsertPolicy(QComboBox::NoInsert);
     inputBox_->lineEdit()->setMaxLength(511);

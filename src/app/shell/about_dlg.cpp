@@ -109,12 +109,19 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
     picture->setObjectName("ProgramImg");
     picture->setPixmap(programIcon("program").pixmap(96, 96));
     top->addWidget(picture);
-    auto* name = new QLabel(QString("<b>%1</b><br>%2").arg(QString::fromUtf8(ProgramCaption.data(),
-                                                                            int(ProgramCaption.size())),
-                                                         tr("Label designer for EPL2 thermal printers")),
-                            this);
+    // The program's name and version are no text to translate; the line under them is.
+    auto* name = new QLabel(
+        QString("<b>%1</b>").arg(QString::fromUtf8(ProgramCaption.data(), int(ProgramCaption.size()))), this);
     name->setObjectName("NameLb");
-    top->addWidget(name, 1);
+    keepUntranslated(name);
+    auto* description = new QLabel(tr("Label designer for EPL2 thermal printers"), this);
+    description->setObjectName("DescriptionLb");
+    auto* naming = new QVBoxLayout;
+    naming->addStretch();
+    naming->addWidget(name);
+    naming->addWidget(description);
+    naming->addStretch();
+    top->addLayout(naming, 1);
     layout->addLayout(top);
     auto* buttons = new QHBoxLayout;
     auto* licences = new QPushButton(tr("License files"), this);

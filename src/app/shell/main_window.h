@@ -273,6 +273,8 @@ private:
     PrintProgress* progress_ = nullptr;
     QString labelPath_;
     std::unique_ptr<Languages> languages_;
+    // The main window's lines with its English texts, read before a language is applied to it.
+    std::vector<LanguageLine> englishMainLines_;
     QMenu* languageMenu_ = nullptr;
     int arrangedPrinterType_ = -1;
     // The printer tree's kind nodes that were expanded when it last closed.

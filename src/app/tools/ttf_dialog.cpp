@@ -60,6 +60,11 @@ TTtfDlg::TTtfDlg(QWidget* parent, const MessageTable& messages, TtfSession& sess
         styles_->addItem(tr(s));
     scripts_ = new QComboBox(this);
     scripts_->setObjectName("Scripts");
+    // The box lists the scripts the font covers; a translation names all of them, by index.
+    QStringList scriptNames;
+    for (const FontScript& s : fontScripts())
+        scriptNames << QString::fromUtf8(s.name.data(), static_cast<qsizetype>(s.name.size()));
+    scripts_->setProperty(ChoiceNamesProperty, scriptNames);
     choice->addRow(tr("Font:"), fonts_);
     choice->addRow(tr("Style:"), styles_);
     choice->addRow(tr("Script:"), scripts_);
@@ -116,7 +121,7 @@ TTtfDlg::TTtfDlg(QWidget* parent, const MessageTable& messages, TtfSession& sess
     });
     connect(styles_, &QComboBox::currentIndexChanged, this, &TTtfDlg::applyStyleAndScript);
     connect(scripts_, &QComboBox::currentIndexChanged, this, [this] {
-        session_.script = scripts_->currentText();
+        session_.script = currentScript();
         applyStyleAndScript();
         fillSourceGrid();
         takeSnapshot();
@@ -141,12 +146,17 @@ void TTtfDlg::fillScripts() {
     // The scripts whose characters the font covers, judged by a letter typical of each.
     const std::unique_ptr<FontFace> face =
         FontFace::open(trueTypeFile(fonts_->currentText(), FontStyle::Regular).toStdString());
-    for (const FontScript& s : fontScripts()) {
-        if (face && face->hasGlyph(typicalLetter(s.charset))) scripts_->addItem(QString::fromUtf8(s.name.data(), int(s.name.size())));
-    }
-    const int kept = scripts_->findText(session_.script);
+    const QStringList names = scripts_->property(ChoiceNamesProperty).toStringList();
+    const std::vector<FontScript>& scripts = fontScripts();
+    for (int i = 0; i < static_cast<int>(scripts.size()); ++i)
+        if (face && face->hasGlyph(typicalLetter(scripts[i].charset))) scripts_->addItem(names.value(i), i);
+    const int kept = scripts_->findData(session_.script);
     scripts_->setCurrentIndex(kept >= 0 ? kept : 0);
-    session_.script = scripts_->currentText();
+    session_.script = currentScript();
+}
+
+int TTtfDlg::currentScript() const {
+    return scripts_->currentIndex() >= 0 ? scripts_->currentData().toInt() : -1;
 }
 
 void TTtfDlg::applyStyleAndScript() {
@@ -164,7 +174,9 @@ void TTtfDlg::applyStyleAndScript() {
 }
 
 void TTtfDlg::fillSourceGrid() {
-    source_ = sourceGrid(scriptCharset(scripts_->currentText().toStdString()));
+    const int script = currentScript();
+    // Without a script (a font with none of their letters) the default set's grid.
+    source_ = sourceGrid(script >= 0 ? fontScripts()[static_cast<std::size_t>(script)].charset : 1);
     for (int k = 0; k < AssignmentCells; ++k) {
         auto* item = new QTableWidgetItem(source_[k] ? QString(QChar(source_[k])) : QString());
         item->setTextAlignment(Qt::AlignCenter);

@@ -20,7 +20,8 @@ namespace etiqora::app {
 // What the converter keeps for the whole run.
 struct TtfSession {
     FontConverterSettings settings;
-    QString script = "Unknown";
+    // The script chosen last, its index in fontScripts(); -1 before any.
+    int script = -1;
 };
 
 class TTtfDlg : public QDialog {
@@ -43,6 +44,8 @@ public:
 
 private:
     void fillScripts();
+    // The index in fontScripts() of the script chosen; -1 when the font covers none.
+    int currentScript() const;
     void applyStyleAndScript();
     void fillSourceGrid();
     void showTarget();

@@ -5,12 +5,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
@@ -19,11 +21,15 @@
 
 #include "app/figure_builders.h"
 #include "app/gui_support.h"
+#include "app/i18n/language_designer.h"
 #include "app/help/help_system.h"
 #include "app/i18n/form_texts.h"
 #include "app/i18n/languages.h"
 #include "app/label/setup_dlg.h"
 #include "app/printer/settings_dlg.h"
+#include "app/printer/printer_session.h"
+#include "app/printer/terminal_dlg.h"
+#include "app/shell/about_dlg.h"
 #include "app/shell/message_box.h"
 #include "messages/language_file.h"
 #include "messages/message_table.h"
@@ -31,74 +37,6 @@
 #include "support/test_paths.h"
 
 using namespace etiqora;
-
-namespace {
-
-std::string readBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray b = f.readAll();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
-
-void writeBytes(const QString& path, const std::string& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
-QString q(const std::u16string& s) {
-    return QString::fromStdU16String(s);
-}
-
-using Key = std::tuple<std::u16string, std::u16string, std::u16string>;
-Key key(const LanguageLine& l) {
-    return {l.kind, l.form, l.control};
-}
-
-// A designer window whose language files live in its own folder.
-struct LanguageDesigner : test::Designer {
-    QString folder = dir.filePath("lang");
-    LanguageDesigner() { QDir().mkpath(folder); }
-    void start(const char* programLanguage = "QL_English.lng") {
-        window->settings().ProgramLanguage = programLanguage;
-        window->startLanguages(folder);
-    }
-    void addFile(const char* name, std::u16string_view displayName, const std::vector<LanguageLine>& lines) {
-        writeBytes(QDir(folder).filePath(name), encodeLanguageFile(displayName, lines));
-    }
-    std::vector<LanguageLine> english() const {
-        return readLanguageLines(readBytes(QDir(folder).filePath("QL_English.lng")));
-    }
-    QString menuText(const char* name) const { return window->action(name)->text(); }
-    QString hint(const char* name) const { return window->findChild<QToolButton*>(name)->toolTip(); }
-    app::TSetupDlg* openSetup() const {
-        window->showLabelSetup(false);
-        return window->findChild<app::TSetupDlg*>("SetupDlg");
-    }
-};
-
-QStringList items(const QComboBox* box) {
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
-
-const std::vector<LanguageLine> GermanSample = {
-    {u"TITLE", u"SetupDlg", u"", u"Etikett einrichten"},
-    {u"MMENU", u"QLedit", u"NewLabelM", u"Neues Etikett"},
-    {u"MMENU", u"QLedit", u"FileM", u"&Datei"},
-    {u"PMENU", u"QLedit", u"QrCodePopM", u"QR-Code"},
-    {u"BUTTON", u"QLedit", u"TextBt", u"Text zeichnen"},
-    {u"LABEL", u"MF", u"ErrorLb", u"Fehler"},
-    {u"LABEL", u"SetupDlg", u"TmpLanguageLb", u"Codepage:"},
-    {u"COMBOBOX", u"SetupDlg", u"TmpOrient", u"Oben"},
-    {u"COMBOBOX", u"SetupDlg", u"TmpLanguage", u"Englisch (437)^Bulgarisch (856)"},
-    {u"TITLE", u"MsgBoxDlg", u"", u"Meldung"},
-};
-
-} // namespace
 
 TEST(LanguageFiles, EnglishFileIsWrittenFromEveryWindow) {
     LanguageDesigner d;
@@ -170,6 +108,9 @@ TEST(LanguageFiles, EnglishFileIsWrittenFromEveryWindow) {
         {u"BUTTON", u"PrinterTreeDlg", u"EditBt", u"Edit"},
         {u"BUTTON", u"CommBox", u"OkBt", u"OK"},
         {u"BUTTON", u"HelpWindow", u"IndexBt", u"Index"},
+        // Every script by name, whichever of them the font shown covers.
+        {u"COMBOBOX", u"TtfDlg", u"Scripts", u"Western^Cyrillic^Symbol^Greek^Central Europe^Turkish^Baltic^OEM Charset"},
+        {u"LABEL", u"AboutDlg", u"DescriptionLb", u"Label designer for EPL2 thermal printers"},
     };
     for (const LanguageLine& e : expected)
         EXPECT_NE(std::find(lines.begin(), lines.end(), e), lines.end())
@@ -184,7 +125,9 @@ TEST(LanguageFiles, EnglishFileIsWrittenFromEveryWindow) {
                           {u"TITLE", u"StoreAsDlg", u""},
                           {u"LABEL", u"StoreAsDlg", u"ExistLb"},
                           {u"TITLE", u"CommBox", u""},
-                          {u"LABEL", u"FPreviewDlg", u"CharsMsg"}};
+                          {u"LABEL", u"FPreviewDlg", u"CharsMsg"},
+                          {u"LABEL", u"AboutDlg", u"NameLb"},
+                          {u"LABEL", u"AboutDlg", u"ProgramImg"}};
     for (const Key& k : absent)
         EXPECT_FALSE(keys.count(k)) << q(std::get<2>(k)).toStdString();
 }
@@ -213,7 +156,25 @@ TEST(LanguageFiles, FormWalkMapsClassesAndSkipsHiddenAndTaggedControls) {
     auto* menu = new QMenu(&form);
     menu->addAction("Copy")->setObjectName("CopyM");
     menu->addSeparator();
-    menu->addAction("Close")->setObjectName("CloseM");
+    QAction* closeEntry = menu->addAction("Close");
+    closeEntry->setObjectName("CloseM");
+    QAction* manual = menu->addAction("manual.pdf"); // a file name
+    manual->setObjectName("ManualM0");
+    app::keepUntranslated(manual);
+    auto* picture = new QLabel(&form);
+    picture->setObjectName("PictureImg");
+    picture->setPixmap(QPixmap(4, 4));
+    // Some of a fixed set of choices, each item knowing its choice.
+    auto* choice = new QComboBox(&form);
+    choice->setObjectName("ChoiceBox");
+    choice->setProperty(app::ChoiceNamesProperty, QStringList({"Red", "Green", "Blue"}));
+    choice->addItem("Blue", 2);
+    choice->addItem("Red", 0);
+    // A window the form keeps is a form of its own.
+    auto* inner = new QDialog(&form);
+    inner->setObjectName("InnerDlg");
+    auto* innerLabel = new QLabel("Inner", inner);
+    innerLabel->setObjectName("InnerLb");
     QStringList codePages{"English (437)", "Bulgarian (856)"};
 
     const std::vector<LanguageLine> lines = app::formTextLines(form, codePages);
@@ -225,6 +186,7 @@ TEST(LanguageFiles, FormWalkMapsClassesAndSkipsHiddenAndTaggedControls) {
         {u"COMBOBOX", u"ProbeDlg", u"TmpLanguage", u"English (437)^Bulgarian (856)"},
         {u"PMENU", u"ProbeDlg", u"CopyM", u"Copy"},
         {u"PMENU", u"ProbeDlg", u"CloseM", u"Close"},
+        {u"COMBOBOX", u"ProbeDlg", u"ChoiceBox", u"Red^Green^Blue"},
     };
     EXPECT_EQ(lines, expected);
 
@@ -242,6 +204,10 @@ TEST(LanguageFiles, FormWalkMapsClassesAndSkipsHiddenAndTaggedControls) {
         {u"LABEL", u"ProbeDlg", u"CaptionLb", u""},
         {u"PMENU", u"ProbeDlg", u"CloseM", u"Schließen"},
         {u"BUTTON", u"ProbeDlg", u"NoSuchBt", u"x"},
+        {u"PMENU", u"ProbeDlg", u"ManualM0", u"x"},
+        {u"LABEL", u"ProbeDlg", u"PictureImg", u"x"},
+        {u"LABEL", u"ProbeDlg", u"InnerLb", u"x"},
+        {u"COMBOBOX", u"ProbeDlg", u"ChoiceBox", u"Rot^Grün"},
     };
     app::applyFormLines(form, german, codePages);
     EXPECT_EQ(form.windowTitle(), "Probe DE");
@@ -252,7 +218,15 @@ TEST(LanguageFiles, FormWalkMapsClassesAndSkipsHiddenAndTaggedControls) {
     EXPECT_EQ(codePages, QStringList{"Englisch (437)"});
     EXPECT_EQ(label->text(), "  Caption  ");
     EXPECT_EQ(form.findChild<QLabel*>("ValueHiddenLb")->text(), "secret");
-    EXPECT_EQ(menu->actions().back()->text(), "Schließen");
+    EXPECT_EQ(closeEntry->text(), "Schließen");
+    // Only what the writer lists changes: no tagged entry, no picture, nothing of another window.
+    EXPECT_EQ(manual->text(), "manual.pdf");
+    EXPECT_FALSE(picture->pixmap().isNull());
+    EXPECT_EQ(picture->text(), "");
+    EXPECT_EQ(innerLabel->text(), "Inner");
+    // A choice box renames the whole set; its items take the names of their choices.
+    EXPECT_EQ(choice->property(app::ChoiceNamesProperty).toStringList(), QStringList({"Rot", "Grün", "Blue"}));
+    EXPECT_EQ(items(choice), QStringList({"Blue", "Rot"}));
 }
 
 TEST(LanguageFiles, TranslationReachesOpenAndLaterWindowsMessagesAndCodePageNames) {
@@ -340,6 +314,13 @@ TEST(LanguageFiles, DamagedFilesChangeNothingTheyShouldNot) {
         {u"COMBOBOX", u"SetupDlg", u"TmpOrient", u"A^B^C^D^E"},
         {u"TITLE", u"QLedit", u"", u"a composed caption"},
         {std::u16string(64, u'K'), u"QLedit", u"NewLabelM", u"long kind"},
+        // Controls no line is written for: a picture, texts composed or kept by the program, a control of
+        // a window the main window keeps.
+        {u"LABEL", u"AboutDlg", u"ProgramImg", u"removes the picture"},
+        {u"LABEL", u"AboutDlg", u"NameLb", u"another version"},
+        {u"PMENU", u"QLedit", u"ManualM0", u"renames a manual"},
+        {u"COMBOBOX", u"TerminalDlg", u"InputBox", u"~HI^~HS"},
+        {u"LABEL", u"QLedit", u"TmpLanguageLb", u"a control of the label setup"},
     };
     std::string bytes = encodeLanguageFile(u"Hostile", hostile);
     bytes += "\x41\x00,\x00\r"; // a line without commas and an odd byte at the end
@@ -348,8 +329,12 @@ TEST(LanguageFiles, DamagedFilesChangeNothingTheyShouldNot) {
     writeBytes(QDir(d.folder).filePath("QL_Plain.lng"), "LANG,Plain\r\nLABEL,MF,ErrorLb,Plain\r\n");
     writeBytes(QDir(d.folder).filePath("QL_NoLang.lng"),
                encodeLanguageFile(u"", {}).substr(0, 2) + std::string("\0", 1));
+    const QAction* manual = d.window->findChild<QAction*>("ManualM0");
+    ASSERT_NE(manual, nullptr); // the build's manual
+    const QString manualName = manual->text();
     d.start("QL_Hostile.lng");
     EXPECT_EQ(d.window->languages()->displayNames(), QStringList({"English", "Hostile"}));
+    EXPECT_EQ(manual->text(), manualName);
 
     const QString caption = d.window->windowTitle();
     EXPECT_EQ(d.window->message("ErrorLb"), "Error");
@@ -358,7 +343,29 @@ TEST(LanguageFiles, DamagedFilesChangeNothingTheyShouldNot) {
     EXPECT_EQ(d.window->windowTitle(), caption);
     app::TSetupDlg* setup = d.openSetup();
     EXPECT_EQ(items(setup->findChild<QComboBox*>("TmpOrient")), QStringList({"A", "B"}));
+    d.window->chooseLanguage("QL_Hostile.lng"); // now that the main window keeps the label setup
+    const QWidget* pages = setup->findChild<QComboBox*>("TmpLanguage");
+    QStringList pagesCaption;
+    for (const QLabel* l : setup->findChildren<QLabel*>())
+        if (l->buddy() == pages) pagesCaption << l->text();
+    EXPECT_EQ(pagesCaption, QStringList{"Code page:"});
     setup->hide();
+
+    app::TAboutDlg about(d.window.get());
+    const QString name = about.findChild<QLabel*>("NameLb")->text();
+    about.show();
+    EXPECT_FALSE(about.findChild<QLabel*>("ProgramImg")->pixmap().isNull());
+    EXPECT_EQ(about.findChild<QLabel*>("NameLb")->text(), name);
+    about.hide();
+
+    // The terminal's box holds the commands sent before: they are written to no file and stay.
+    app::TTerminalDlg terminal(d.window->printer().context(d.window->settings()), d.window.get());
+    auto* input = terminal.findChild<QComboBox*>("InputBox");
+    input->addItem("~HS");
+    for (const LanguageLine& l : app::formTextLines(terminal, {}))
+        EXPECT_NE(l.control, u"InputBox");
+    d.window->languages()->translate(terminal); // as when it shows
+    EXPECT_EQ(items(input), QStringList{"~HS"});
 
     // Applying a file that is gone translates nothing and still switches the help file.
     d.window->chooseLanguage("QL_Gone.lng");

@@ -41,8 +41,8 @@ TPrinterTreeDlg::TPrinterTreeDlg(const MessageTable& messages, unsigned& expande
 
     auto* buttons = new QHBoxLayout;
     editBt_ = namedButton("EditBt", tr("Edit"), this);
-    saveBt_ = namedButton("SaveBt", QString::fromStdString(messages.text("SaveLb")), this);
-    deleteBt_ = namedButton("DeleteBt", QString::fromStdString(messages.text("DeleteLb")), this);
+    saveBt_ = namedButton("SaveBt", tr("Save"), this);
+    deleteBt_ = namedButton("DeleteBt", tr("Delete"), this);
     for (QPushButton* b : {editBt_, saveBt_, deleteBt_}) buttons->addWidget(b);
     layout->addLayout(buttons);
     statusLb_ = new QLabel(this);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the help pages' pictures from the real dialogs, drawn off screen: the help suite opens every
 # dialog and the help window in the given language and saves each as <form>.png in
-# data/help/<language file without .lng>/images.
+# data/help/<language file without .lng>/images, keeping those the pages show.
 # Usage: scripts/help_screenshots.sh [BUILD_DIR [LANGUAGE_FILE]]   (default build/dev QL_English.lng)
 #   e.g. scripts/help_screenshots.sh build/dev QL_German.lng
 set -euo pipefail
@@ -21,4 +21,8 @@ HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" 
     ETIQORA_HELP_SHOTS="$out" ETIQORA_HELP_LANGUAGE="$language" ETIQORA_DATA_DIR="$PWD/data" \
     QT_QPA_PLATFORM=offscreen \
     "$build/tests/test_app" --gtest_filter='Help.F1InEveryDialog*' >/dev/null
+# Only the pictures the pages show are kept.
+for picture in "$out"/*.png; do
+    grep -qF "../images/$(basename "$picture")" data/help/QL_English/html/*.htm || rm "$picture"
+done
 ls -l "$out"

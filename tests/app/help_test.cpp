@@ -34,6 +34,7 @@
 #include "app/printer/store_as_dlg.h"
 #include "app/printer/setup_lan.h"
 #include "app/printer/wprint_dlg.h"
+#include "document/variable_table.h"
 #include "render/data_dir.h"
 #include "tools/font_face.h"
 
@@ -105,6 +106,27 @@ void editFigure(Designer& d, FigureKind kind) {
     app::editFigureDialog(kind, f, true, d.window.get());
 }
 
+// Two variables and a counter, so that the variables dialogs' pictures show what they are for.
+void defineSampleVariables(Designer& d) {
+    VariableTable& table = d.document().variables;
+    const struct {
+        VariableSlot& slot;
+        const char* prompt;
+        const char* value;
+        int length;
+    } samples[] = {{table.variables[0], "Batch", "B-2417", 8},
+                   {table.variables[1], "Best before", "2027-06", 7},
+                   {table.counters[0], "Serial", "000120", 6}};
+    for (const auto& s : samples) {
+        s.slot.defined = 1;
+        s.slot.length = static_cast<std::uint8_t>(s.length);
+        s.slot.setPrompt(s.prompt);
+        s.slot.setValue(s.value);
+        s.slot.setValueText(QString(s.value).toStdU16String());
+    }
+    table.counters[0].step = 1;
+}
+
 std::vector<DialogCase> dialogCases() {
     auto figureCase = [](const char* form, FigureKind kind) {
         return DialogCase{form, [kind](Designer& d) { editFigure(d, kind); }};
@@ -118,8 +140,16 @@ std::vector<DialogCase> dialogCases() {
         {"AlignDlg", [](Designer& d) { d.trigger("AlignM"); }},
         {"FigListDlg", [](Designer& d) { d.window->showObjectList(); }},
         {"TestPrintDlg", [](Designer& d) { d.window->testPrint(); }},
-        {"VarCntDlg", [](Designer& d) { d.window->defineVariables(); }},
-        {"NewVarDlg", [](Designer& d) { d.window->showValues(app::ValuesDialogMode::UpdateOnly); }},
+        {"VarCntDlg",
+         [](Designer& d) {
+             defineSampleVariables(d);
+             d.window->defineVariables();
+         }},
+        {"NewVarDlg",
+         [](Designer& d) {
+             defineSampleVariables(d);
+             d.window->showValues(app::ValuesDialogMode::UpdateOnly);
+         }},
         {"SettingsDlg", [](Designer& d) { d.window->showSettings(); }},
         {"ViaDrvDlg", [](Designer& d) { d.window->printViaDriver(); }},
         {"ColorToBW", [](Designer& d) { d.window->showColorToBw(); }},

@@ -11,20 +11,11 @@
 #include "app/shell/main_window.h"
 #include "document/figure_templates.h"
 #include "document/list_operations.h"
+#include "offscreen_application.h"
 
 using namespace etiqora;
 
 namespace {
-
-QApplication& application() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("ETIQORA_DATA_DIR")) qputenv("ETIQORA_DATA_DIR", ETIQORA_SOURCE_DATA_DIR);
-    static int argc = 1;
-    static char name[] = "bench_designer";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 std::unique_ptr<app::TQLedit> makeWindow(const QTemporaryDir& dir) {
     auto w = std::make_unique<app::TQLedit>(std::make_unique<app::QSettingsStore>(dir.filePath("settings.ini")));
@@ -55,7 +46,7 @@ void fill(LabelDocument& d) {
 }
 
 void BM_MoveFiftyFigureSelection(benchmark::State& state) {
-    application();
+    bench::offscreenApplication();
     QTemporaryDir dir;
     auto window = makeWindow(dir);
     fill(window->document());
@@ -83,7 +74,7 @@ void BM_MoveFiftyFigureSelection(benchmark::State& state) {
 BENCHMARK(BM_MoveFiftyFigureSelection)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StartToFirstPaint(benchmark::State& state) {
-    application();
+    bench::offscreenApplication();
     QTemporaryDir dir;
     for (auto _ : state) {
         auto window = makeWindow(dir);

@@ -6,23 +6,15 @@
 
 #include "app/figures/figure_dialogs.h"
 #include "document/figure_templates.h"
+#include "offscreen_application.h"
 
 using namespace etiqora;
 
 namespace {
 
-QApplication& application() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_designer_dialogs";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // Opens the dialog of the template's figure, shows it with its layout done, and closes it.
 void openDialog(benchmark::State& state, FigureKind kind, int downloadedFonts) {
-    application();
+    bench::offscreenApplication();
     LabelDocument document;
     for (int i = 0; i < downloadedFonts; ++i)
         document.addDownloadedFont(static_cast<char>('A' + i), {95, 0, 24, 0});

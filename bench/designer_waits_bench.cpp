@@ -22,20 +22,11 @@
 #include "app/printer/printer_session.h"
 #include "app/shell/main_window.h"
 #include "document/figure_templates.h"
+#include "offscreen_application.h"
 
 using namespace etiqora;
 
 namespace {
-
-QApplication& application() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("ETIQORA_DATA_DIR")) qputenv("ETIQORA_DATA_DIR", ETIQORA_SOURCE_DATA_DIR);
-    static int argc = 1;
-    static char name[] = "bench_designer_waits";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // etiqora-printer-sim on a free loopback port, ended when this goes.
 class VirtualPrinter {
@@ -146,7 +137,7 @@ struct Window {
     std::unique_ptr<app::TQLedit> window;
 
     explicit Window(quint16 port) {
-        application();
+        bench::offscreenApplication();
         window = std::make_unique<app::TQLedit>(
             std::make_unique<app::QSettingsStore>(dir.filePath("settings.ini")));
         window->loadFonts();

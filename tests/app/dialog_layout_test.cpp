@@ -13,17 +13,11 @@
 #include "printer_designer.h"
 
 using namespace etiqora;
+using test::child;
 using test::Designer;
 using test::whenModal;
 
 namespace {
-
-template <typename T>
-T* child(QWidget* w, const char* name) {
-    T* found = w->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
 // Whether the OK button stands in the middle of the client width (one pixel either way for rounding).
 bool okCentred(QWidget* dialog) {

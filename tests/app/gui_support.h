@@ -2,6 +2,8 @@
 // settings file, mouse gestures on the label, and answers to the modal dialogs a command opens.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,6 +29,14 @@ inline QApplication& application() {
     // Never destroyed: Qt's input devices of the test events must not outlive it at exit.
     static QApplication* app = new QApplication(argc, argv);
     return *app;
+}
+
+// The named child of a window; a missing one fails the test.
+template <typename T>
+T* child(QWidget* w, const char* name) {
+    T* found = w->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
 }
 
 // A shown designer window with its settings in a temporary folder.

@@ -20,18 +20,12 @@
 #include "printer_designer.h"
 
 using namespace etiqora;
+using test::child;
 using test::Designer;
 using test::PrinterDesigner;
 using test::whenModal;
 
 namespace {
-
-template <typename T>
-T* child(QWidget* w, const char* name) {
-    T* found = w->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
 void click(QWidget* w, const char* name) {
     child<QPushButton>(w, name)->click();

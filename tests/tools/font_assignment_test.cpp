@@ -19,8 +19,6 @@ TEST(FontAssignment, SourceGridsFollowTheScriptsCodePage) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(sourceGrid(c.charset)[c.byte - 32], c.expected) << c.charset << " " << c.byte;
-    EXPECT_EQ(scriptCharset("Cyrillic"), 204);
-    EXPECT_EQ(scriptCharset("Unknown"), 1);
     EXPECT_EQ(fontScripts().front().name, "Western");
     EXPECT_EQ(fontScripts().back().name, "OEM Charset");
 }

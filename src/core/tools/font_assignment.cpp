@@ -15,12 +15,6 @@ const std::vector<FontScript>& fontScripts() {
     return scripts;
 }
 
-int scriptCharset(std::string_view name) {
-    for (const FontScript& s : fontScripts())
-        if (s.name == name) return s.charset;
-    return 1;
-}
-
 AssignmentGrid sourceGrid(int charset) {
     // The printer code page tables carry the Windows pages the character sets stand for.
     int page = codepage::English437;

@@ -21,8 +21,6 @@ struct FontScript {
     int charset;
 };
 const std::vector<FontScript>& fontScripts();
-// The character set of a script name; 1 (the default set) for an unknown name.
-int scriptCharset(std::string_view name);
 
 // The source grid of a character set: cell k holds the character of byte 32 + k in the set's Windows
 // code page (1252, 1250, 1251, 1253, 1254, 1257); the symbol set maps byte b to U+F000 + b as symbol

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -347,6 +349,24 @@ TEST(PrinterDialogsTerminal, RoundTripAsTextAndHex) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return display->toPlainText().contains("0D 0A \n"); }, 5000))
             << display->toPlainText().toStdString();
         QTest::keyClick(w, Qt::Key_F2);
+
+        // The display's context menu copies the selection, or all of it when nothing is selected.
+        auto* menu = child<QMenu>(w, "TrmMenu");
+        emit display->customContextMenuRequested(QPoint(10, 10));
+        EXPECT_TRUE(menu->isVisible());
+        menu->hide();
+        QAction* copy = menu->findChild<QAction*>("CopyM");
+        ASSERT_NE(copy, nullptr);
+        QTextCursor cursor = display->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(2, QTextCursor::KeepAnchor);
+        display->setTextCursor(cursor);
+        copy->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), "TI");
+        cursor.clearSelection();
+        display->setTextCursor(cursor);
+        copy->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), display->toPlainText());
         w->close();
     });
     p.d.trigger("TerminalM");

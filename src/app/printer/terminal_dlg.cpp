@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -80,10 +81,14 @@ TTerminalDlg::TTerminalDlg(const link::PrinterContext& context, QWidget* parent)
     font.setBold(true);
     trmField_->setFont(font);
     trmField_->setMinimumSize(560, 320);
-    trmField_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* copy = new QAction(tr("Copy"), trmField_);
+    // A menu of its own, so that the copy entry has its line in the language files.
+    auto* menu = new QMenu(this);
+    menu->setObjectName("TrmMenu");
+    QAction* copy = menu->addAction(tr("Copy"));
     copy->setObjectName("CopyM");
-    trmField_->addAction(copy);
+    trmField_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(trmField_, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint& at) { menu->popup(trmField_->viewport()->mapToGlobal(at)); });
     trmField_->installEventFilter(this);
     layout->addWidget(trmField_);
 

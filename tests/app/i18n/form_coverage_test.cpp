@@ -80,6 +80,9 @@ QStringList missingTexts(const QWidget& form, const std::vector<LanguageLine>& l
     };
     for (const QMenuBar* bar : form.findChildren<QMenuBar*>()) entries(bar);
     for (const QMenu* menu : form.findChildren<QMenu*>()) entries(menu);
+    // A control's own actions make its context menu too.
+    for (const QWidget* w : form.findChildren<QWidget*>())
+        if (w->contextMenuPolicy() == Qt::ActionsContextMenu) entries(w);
     return missing;
 }
 
@@ -130,6 +133,12 @@ TEST(FormTexts, TheAuditFindsUnnamedAndUnreachedTextsAndPassesMarkedOnes) {
     auto* menu = new QMenu(&form);
     menu->addAction("Copy")->setObjectName("CopyM");
     menu->addAction("Paste");
+    auto* shown = new QLabel("Shown", &form);
+    shown->setObjectName("ShownLb");
+    shown->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* selectAll = new QAction("Select All", shown);
+    selectAll->setObjectName("SelectM");
+    shown->addAction(selectAll);
     // A named control the walk does not reach: its lines are left out below.
     auto* late = new QLabel("Late", &form);
     late->setObjectName("LateLb");
@@ -139,5 +148,6 @@ TEST(FormTexts, TheAuditFindsUnnamedAndUnreachedTextsAndPassesMarkedOnes) {
     EXPECT_EQ(missingTexts(form, lines), QStringList({"ProbeDlg QGroupBox  'Clock'", "ProbeDlg QComboBox  'Top'",
                                                       "ProbeDlg placeholder  'Search'",
                                                       "ProbeDlg QLabel LateLb 'Late'",
-                                                      "ProbeDlg menu entry  'Paste'"}));
+                                                      "ProbeDlg menu entry  'Paste'",
+                                                      "ProbeDlg menu entry SelectM 'Select All'"}));
 }

@@ -1,6 +1,6 @@
 // Where the dialogs stand and how they are sized: the settings dialog's width with and without the
-// switch settings, the values dialog's grid and buttons, the object list over the main window, and the
-// cancel buttons that only Esc reaches.
+// switch settings, the values dialog's grid and buttons, the object list and the terminal over the main
+// window, and the cancel buttons that only Esc reaches.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -121,5 +121,26 @@ TEST(DialogLayout, ObjectListStandsAThirdDownTheMainWindow) {
     const QRect main = d.window->geometry();
     EXPECT_EQ(placed.x(), main.x() + (main.width() - placed.width()) / 2);
     EXPECT_EQ(placed.y(), main.y() + main.height() / 3);
+    EXPECT_TRUE(session.printer.stop());
+}
+
+// The terminal is centred horizontally over the main window, its top a third of the height the main
+// window has to spare below it.
+TEST(DialogLayout, TerminalStandsAThirdOfTheSpareHeightDown) {
+    test::PrinterDesigner session;
+    ASSERT_NE(session.printer.port(), 0) << "the virtual printer did not start";
+    Designer& d = session.d;
+    d.window->resize(1100, 900);
+    QRect placed;
+    whenModal("TerminalDlg", [&placed](QWidget* terminal) {
+        placed = QRect(terminal->pos(), terminal->size());
+        terminal->close();
+    });
+    d.trigger("TerminalM");
+    ASSERT_FALSE(placed.isNull());
+    const QRect main = d.window->geometry();
+    ASSERT_GT(main.height(), placed.height());
+    EXPECT_EQ(placed.x(), main.x() + (main.width() - placed.width()) / 2);
+    EXPECT_EQ(placed.y(), main.y() + (main.height() - placed.height()) / 3);
     EXPECT_TRUE(session.printer.stop());
 }

@@ -158,6 +158,7 @@ TEST(PrinterDialogsVariables, EscapeDropsTheWorkingCopy) {
     d.document().variables.counters[2].defined = 1;
     const VariableTable before = d.document().variables;
     whenModal("VarCntDlg", [](QWidget* w) {
+        EXPECT_TRUE(w->findChild<QPushButton*>("CanBt")->isHidden()); // only Esc reaches it
         EXPECT_EQ(listTexts(w), (QStringList{"Variable 4"}));
         click(w, "DelAllBt");
         EXPECT_TRUE(listTexts(w).isEmpty());

@@ -107,6 +107,17 @@ TEST_P(PrinterLinkTest, SilentPrinterTimesOutWithNoPrinterResponse) {
     EXPECT_FALSE(QueryFormName(context));
 }
 
+// A printer that falls silent: its first answer arrives whole, the same query after it times out.
+TEST_F(PrinterFixture, MutedPrinterAnswersOnlyItsFirstQueries) {
+    startPrinter({"--fault", "mute:1"});
+    const auto first = ReceiveNameList(context, ObjectKind::Forms);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->empty());
+    EXPECT_FALSE(link.NoResponse());
+    EXPECT_FALSE(ReceiveNameList(context, ObjectKind::Forms));
+    EXPECT_TRUE(link.NoResponse());
+}
+
 TEST_P(PrinterLinkTest, LookingForWaitingBytesKeepsTheEventsRunning) {
     startPrinter({"--fault", "silence"}, GetParam());
     ASSERT_TRUE(link.OpenLink());

@@ -24,8 +24,10 @@
 #include "app/printer/printer_tree_dlg.h"
 #include "app/printer/store_as_dlg.h"
 #include "app/shell/tool_panel.h"
+#include "document/list_operations.h"
 #include "link/operations/label_transfer.h"
 #include "link/operations/printer_queries.h"
+#include "link/operations/storage_operations.h"
 #include "link/virtual_printer.h"
 #include "printer/form_file.h"
 #include "render/pictures/picture_readers.h"
@@ -194,6 +196,50 @@ TEST_F(PrinterFiles, StoredLabelIsInTheTreeAndOpensBackClosingTreeAndPanel) {
     EXPECT_EQ(d.document().figures.CountFigures(), label.figures.CountFigures());
     EXPECT_EQ(d.window->statusField(2), "Label: SHELF");
     test::saveScreenshot(*d.window, "form_opened.png");
+}
+
+// A changed label whose save is cancelled stays in the editor, and the windows that were about to
+// replace it stay open: the printer tree at Edit, and the status line's name after New Label.
+TEST_F(PrinterFiles, CancelledSaveOfAChangedLabelKeepsItWithTreeAndName) {
+    start();
+    const LabelDocument label = test::counterLabel();
+    store(label, "SHELF");
+    store(label, "OTHER");
+    ASSERT_TRUE(d.window->openPrinterForm("SHELF"));
+    SelectAll(d.document());
+    d.trigger("NudgeLeftM"); // one change
+    ASSERT_TRUE(d.window->windowTitle().endsWith(" *"));
+    const int figures = d.document().figures.CountFigures();
+    // Yes to the save question, then Cancel in the save dialog.
+    auto cancelSave = [] {
+        test::whenModal("MsgBoxDlg", [](QWidget* box) {
+            test::whenModal("SaveLabelDlg", [](QWidget* save) { asDialog(save)->reject(); });
+            click(box, "YesBt");
+        });
+    };
+    bool treeSeen = false, treeOpenAfterEdit = false, panelOpenAfterTree = false;
+    test::whenModal("FilesDlg", [&](QWidget* panel) {
+        test::whenModal("PrinterTreeDlg", [&](QWidget* tree) {
+            treeSeen = true;
+            selectInTree(tree, 0, {"OTHER"});
+            cancelSave();
+            click(tree, "EditBt");
+            treeOpenAfterEdit = tree->isVisible();
+            asDialog(tree)->reject();
+        });
+        click(panel, "InPrinterBt");
+        panelOpenAfterTree = panel->isVisible();
+        cancelSave();
+        click(panel, "NewLabelBt");
+    });
+    d.window->toolPanel()->button(app::ToolButton::Files)->click();
+    ASSERT_TRUE(treeSeen);
+    EXPECT_TRUE(treeOpenAfterEdit);
+    EXPECT_TRUE(panelOpenAfterTree);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(d.document().figures.CountFigures(), figures);
+    EXPECT_TRUE(d.window->windowTitle().endsWith(" *"));
+    EXPECT_EQ(d.window->statusField(2), "Label: SHELF");
 }
 
 TEST_F(PrinterFiles, GraphicAndFontStoredFromFilesAreExtractedByteForByte) {
@@ -433,6 +479,40 @@ TEST_F(PrinterFiles, PictureDialogLoadsAGraphicFromThePrinterUnderItsName) {
     EXPECT_EQ(caption, "Pictures - 1 objects");
     EXPECT_EQ(name, "LOGO");
     EXPECT_TRUE(previewShown);
+}
+
+// The printer lists its graphics and then does not send the one picked: the dialog keeps its name and
+// picture, and the communication box says the graphic could not be extracted.
+TEST_F(PrinterFiles, PictureDialogKeepsItsNameWhenThePrinterSendsNoGraphic) {
+    start({"--fault", "mute:2"}); // the object list's memory line and graphics list, then nothing
+    const GraphicLoad load = loadGraphicFile(pictureFile().toStdString());
+    ASSERT_TRUE(load.ok());
+    ASSERT_TRUE(link::SendGraphic(context(), "LOGO", load.pcx));
+    Figure picture;
+    picture.kind = FigureKind::Picture;
+    picture.payload = d.window->templates().payload(FigureKind::Picture);
+    QString before, after;
+    bool listSeen = false, previewShown = true;
+    test::whenModal("PictureDlg", [&](QWidget* dialog) {
+        before = dialog->findChild<QLineEdit*>("PictName")->text();
+        test::whenModal("ObjListDlg", [&](QWidget* list) {
+            listSeen = true;
+            list->findChild<QListWidget*>("ObjList")->setCurrentRow(0);
+            click(list, "ExtractBt");
+        });
+        click(dialog, "FromPrBt");
+        after = dialog->findChild<QLineEdit*>("PictName")->text();
+        previewShown = !dialog->findChild<QLabel*>("PictPreview")->pixmap().isNull();
+        asDialog(dialog)->reject();
+    });
+    app::editFigureDialog(FigureKind::Picture, picture, true, d.window.get());
+    ASSERT_TRUE(listSeen);
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(previewShown);
+    ASSERT_NE(commBox(), nullptr);
+    EXPECT_TRUE(commBox()->inError());
+    EXPECT_EQ(commBox()->windowTitle(), "Error");
+    EXPECT_EQ(commBox()->text(), "Can't extract from printer");
 }
 
 TEST_F(PrinterFiles, SaveAsFormWritesTheFormFileAndAFolderStoredIsSavedBackWhole) {

@@ -197,6 +197,7 @@ TEST(SimFaults, FaultArguments) {
         {"silence", FaultKind::Silence},      {"garbage", FaultKind::Garbage},
         {"close:100", FaultKind::CloseAfter}, {"stall:10", FaultKind::StallAfter},
         {"slow:250", FaultKind::Slow},        {"paperout:4", FaultKind::PaperOut},
+        {"mute:2", FaultKind::MuteAfter},     {"mute:", std::nullopt},
         {"paperout:0", std::nullopt},
         {"close:", std::nullopt},        {"close:-1", std::nullopt},          {"slow:1x", std::nullopt},
         {"loud", std::nullopt},

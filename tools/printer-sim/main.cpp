@@ -32,7 +32,7 @@ int usage(const char* problem) {
     std::fprintf(stderr,
                  "etiqora-printer-sim: %s\n"
                  "usage: etiqora-printer-sim [--port N] [--out DIR] [--model NAME] [--pty]\n"
-                 "                           [--fault close:N|stall:N|silence|slow:MS|garbage|paperout:N]\n",
+                 "                           [--fault close:N|stall:N|silence|mute:N|slow:MS|garbage|paperout:N]\n",
                  problem);
     return 2;
 }

@@ -35,6 +35,7 @@ std::optional<Fault> parseFault(std::string_view text) {
     if (text == "garbage") return Fault{FaultKind::Garbage, 0};
     if (auto n = amountAfter(text, "close:")) return Fault{FaultKind::CloseAfter, *n};
     if (auto n = amountAfter(text, "stall:")) return Fault{FaultKind::StallAfter, *n};
+    if (auto n = amountAfter(text, "mute:")) return Fault{FaultKind::MuteAfter, *n};
     if (auto n = amountAfter(text, "slow:")) return Fault{FaultKind::Slow, *n};
     if (auto n = amountAfter(text, "paperout:"); n && *n > 0) return Fault{FaultKind::PaperOut, *n};
     return std::nullopt;
@@ -125,6 +126,8 @@ bool SimServer::readFrom(Client& client) {
 
 void SimServer::queueReply(Client& client, std::string reply) {
     if (reply.empty() || !client.listening || fault_.kind == FaultKind::Silence) return;
+    // A muted printer counts its answers over all connections.
+    if (fault_.kind == FaultKind::MuteAfter && repliesSent_++ >= fault_.amount) return;
     if (fault_.kind == FaultKind::Garbage) {
         // Bytes of every kind but line ends, longer than any reply line, then one line end.
         std::string garbage(600, '\0');

@@ -12,15 +12,16 @@
 
 namespace etiqora::sim {
 
-enum class FaultKind { None, CloseAfter, StallAfter, Silence, Slow, Garbage, PaperOut };
+enum class FaultKind { None, CloseAfter, StallAfter, Silence, MuteAfter, Slow, Garbage, PaperOut };
 
 struct Fault {
     FaultKind kind = FaultKind::None;
-    int amount = 0; // bytes (close, stall), milliseconds (slow), labels (paper out)
+    int amount = 0; // bytes (close, stall), replies (mute), milliseconds (slow), labels (paper out)
 };
 
 // "close:N" (close the connection after N bytes), "stall:N" (stop reading after N bytes), "silence",
-// "slow:MS", "garbage" or "paperout:N"; nothing for anything else.
+// "mute:N" (answer N times, then never again), "slow:MS", "garbage" or "paperout:N"; nothing for
+// anything else.
 std::optional<Fault> parseFault(std::string_view text);
 
 class SimServer {
@@ -53,6 +54,7 @@ private:
     int listenFd_ = -1, port_ = 0, ptySlaveFd_ = -1;
     std::vector<std::unique_ptr<Client>> clients_;
     unsigned garbageSeed_ = 12345;
+    int repliesSent_ = 0;
 };
 
 } // namespace etiqora::sim

@@ -19,7 +19,10 @@
 namespace etiqora::app {
 
 bool TQLedit::openPrinterForm(const std::string& name) {
-    if (!maySaveChanges()) return false;
+    return maySaveChanges() && receivePrinterForm(name);
+}
+
+bool TQLedit::receivePrinterForm(const std::string& name) {
     const link::PrinterContext& context = printer().context(settings_);
     const bool silent = link::OpenPrinterForm(context, document_, commandSettings(), name);
     replaceDocument({});
@@ -78,7 +81,11 @@ bool TQLedit::showFilesInPrinter() {
     std::optional<link::PrinterInfo> info = readPrinterInfo();
     if (!info) return false;
     TPrinterTreeDlg::Actions actions;
-    actions.edit = [this](const std::string& name) { openPrinterForm(name); };
+    actions.edit = [this](const std::string& name) {
+        if (!maySaveChanges()) return false;
+        receivePrinterForm(name);
+        return true;
+    };
     actions.saveOne = [this](const PrinterObject& object) { saveExtracted(object.kind, object.name); };
     actions.saveMany = [this](const std::vector<PrinterObject>& objects) {
         const QString folder = chooseOutputFolder();
@@ -116,10 +123,7 @@ TObjListDlg::Actions TQLedit::objectListActions(link::ObjectKind kind) {
 
 void TQLedit::showFilesAndForms() {
     TFilesDlg::Actions actions;
-    actions.newLabel = [this] {
-        newLabel();
-        statusFields_[2]->clear();
-    };
+    actions.newLabel = [this] { newLabel(); };
     actions.openLabel = [this] {
         frame_->ensureVisible(0, 0);
         openLabelDialog();

@@ -138,7 +138,7 @@ void TPrinterTreeDlg::EditBtClick() {
     const std::vector<QTreeWidgetItem*> items = selected();
     if (!editBt_->isEnabled() || items.size() != 1) return;
     const std::string name = items.front()->text(0).toStdString();
-    actions_.edit(name);
+    if (!actions_.edit(name)) return;
     closedByEdit_ = true;
     accept();
 }

@@ -28,7 +28,8 @@ class TPrinterTreeDlg : public QDialog {
     Q_OBJECT
 public:
     struct Actions {
-        std::function<void(const std::string&)> edit;           // opens the stored form in the editor
+        // Opens the stored form in the editor; false when the user kept the label that was there.
+        std::function<bool(const std::string&)> edit;
         std::function<void(const PrinterObject&)> saveOne;      // asks for a file and extracts
         std::function<void(const std::vector<PrinterObject>&)> saveMany; // asks for a folder
         // Deletes after asking; true when the printer's contents changed.

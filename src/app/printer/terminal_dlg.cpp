@@ -113,7 +113,7 @@ bool TTerminalDlg::hexMode() const {
 
 void TTerminalDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    PlaceDialog(this);
+    PlaceThirdOfSpareOverMainWindow(this);
     if (!rsTimer_.isActive()) {
         trmField_->clear();
         buffer_.clear();

@@ -160,6 +160,9 @@ public:
     // Replaces the label by the printer's form `name`, after asking to save changes; true when the form
     // came into the editor (false when the user cancelled or the printer did not answer).
     bool openPrinterForm(const std::string& name);
+    // The same without the question: the label is replaced in any case, by an empty one when the printer
+    // did not answer (then false).
+    bool receivePrinterForm(const std::string& name);
 
     // CanvasHost
     GeometryOptions geometryOptions() const override;

@@ -71,11 +71,24 @@ bool ShowMessageBox(const QString& caption, const QString& text, bool yesNo, QWi
     return box.exec() == QDialog::Accepted;
 }
 
-void PlaceHighOverMainWindow(QWidget* window) {
+namespace {
+
+// Moves the window to where `rule` puts it within the main window's frame-less rectangle.
+void placeOverMainWindow(QWidget* window, Point (*rule)(Size, Size)) {
     QWidget* main = mainWindow();
     if (!main || !window) return;
-    Point at = placeMessageBox({main->width(), main->height()}, {window->width(), window->height()});
+    Point at = rule({main->width(), main->height()}, {window->width(), window->height()});
     window->move(main->geometry().topLeft() + QPoint(at.x, at.y));
+}
+
+} // namespace
+
+void PlaceHighOverMainWindow(QWidget* window) {
+    placeOverMainWindow(window, placeMessageBox);
+}
+
+void PlaceThirdOfSpareOverMainWindow(QWidget* window) {
+    placeOverMainWindow(window, placeThirdOfSpare);
 }
 
 void PlaceDialog(QWidget* dialog) {

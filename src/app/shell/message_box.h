@@ -27,6 +27,9 @@ void PlaceDialog(QWidget* dialog);
 // Places a window centred horizontally over the main window, its top a third of the way down (the
 // message box, the printer's object list).
 void PlaceHighOverMainWindow(QWidget* window);
+// Places a window centred horizontally over the main window, its top lower than the main window's by a
+// third of the difference of their heights (the terminal).
+void PlaceThirdOfSpareOverMainWindow(QWidget* window);
 
 // The main window the dialogs are placed over, or nullptr.
 QWidget* mainWindow();

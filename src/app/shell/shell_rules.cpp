@@ -84,6 +84,10 @@ Point placeMessageBox(Size window, Size box) {
     return {(window.width - box.width) / 2, window.height / 3};
 }
 
+Point placeThirdOfSpare(Size window, Size box) {
+    return {(window.width - box.width) / 2, (window.height - box.height) / 3};
+}
+
 std::string windowCaption(std::string_view fileName, bool modified) {
     std::string caption(ProgramCaption);
     if (!fileName.empty()) caption += " - " + std::string(fileName);

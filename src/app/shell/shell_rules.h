@@ -59,6 +59,8 @@ Size minimumWindowSize(Size panel, Size labelImage, int frameAndStatusHeight, bo
 Point placeDialog(Size client, Size dialog);
 // The message box: centred horizontally over the main window, its top at a third of its height.
 Point placeMessageBox(Size window, Size box);
+// The terminal: centred horizontally over the main window, its top a third of the height difference down.
+Point placeThirdOfSpare(Size window, Size box);
 
 // The main window's caption with the label file's name and a mark when it changed since opened or saved.
 std::string windowCaption(std::string_view fileName, bool modified);

@@ -55,7 +55,9 @@ std::optional<PrinterGraphic> TQLedit::fetchPrinterPicture() {
     actions.pick = [this, &picked](const std::string& name) {
         const link::PrinterContext& context = printer().context(settings_);
         const auto data = link::FetchPrinterObject(context, link::ObjectKind::Graphics, name);
-        context.endStep();
+        // A graphic that did not arrive is reported as such, unless the link already said why.
+        if (data || context.link.OpenFailureShown()) context.endStep();
+        else context.ui.reportNoResponse(context.text("ErrorLb"), context.text("CantExtractLb"));
         if (data) picked = PrinterGraphic{name, std::vector<std::uint8_t>(data->begin(), data->end())};
     };
     TObjListDlg dialog(TObjListDlg::Mode::Picture, messages_, actions, this);

@@ -89,9 +89,8 @@ TVarCntDlg::TVarCntDlg(const VariableTable& table, int codePage, const MessageTa
     QPushButton* okBt = namedButton("OkBt", tr("OK"), this);
     okBt->setAutoDefault(true);
     okBt->setDefault(true);
-    QPushButton* canBt = namedButton("CanBt", tr("Cancel"), this);
     closeButtons->addWidget(okBt);
-    closeButtons->addWidget(canBt);
+    hiddenCancelButton(this);
     right->addStretch();
     right->addLayout(closeButtons);
     layout->addLayout(right);
@@ -109,7 +108,6 @@ TVarCntDlg::TVarCntDlg(const VariableTable& table, int codePage, const MessageTa
         storeSelected();
         accept();
     });
-    connect(canBt, &QPushButton::clicked, this, &QDialog::reject);
     refresh();
 }
 

@@ -52,6 +52,7 @@ TEST(ShellRules, WindowSizeDialogPlacesAndCaption) {
     EXPECT_EQ(placeDialog({800, 600}, {400, 200}), (Point{200, 100}));
     EXPECT_EQ(placeDialog({420, 220}, {400, 200}), (Point{24, 24}));
     EXPECT_EQ(placeMessageBox({900, 600}, {300, 100}), (Point{300, 200}));
+    EXPECT_EQ(placeThirdOfSpare({900, 600}, {300, 120}), (Point{300, 160}));
     EXPECT_EQ(windowCaption("", false), "VARNEK Etiqora (v 4.60)");
     EXPECT_EQ(windowCaption("shelf.vlb", true), "VARNEK Etiqora (v 4.60) - shelf.vlb *");
 }

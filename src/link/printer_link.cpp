@@ -81,6 +81,20 @@ void PrinterLink::offerDisconnect(bool offered) {
     if (offeredHandler_) offeredHandler_(offered);
 }
 
+void PrinterLink::setSettings(const LinkSettings& settings) {
+    if (leadsElsewhere(settings)) Disconnect();
+    settings_ = settings;
+}
+
+bool PrinterLink::leadsElsewhere(const LinkSettings& next) const {
+    if (serial_)
+        return next.useLan || next.serialPort != settings_.serialPort || next.bauds != settings_.bauds ||
+               next.protocol != settings_.protocol;
+    if (tcp_.state() != QAbstractSocket::UnconnectedState)
+        return !next.useLan || next.tcpAddress != settings_.tcpAddress || next.tcpPort != settings_.tcpPort;
+    return false;
+}
+
 bool PrinterLink::OpenLink() {
     offerDisconnect(true);
     openFailureShown_ = false;

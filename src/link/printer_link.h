@@ -49,8 +49,9 @@ public:
     PrinterLink(const PrinterLink&) = delete;
     PrinterLink& operator=(const PrinterLink&) = delete;
 
-    // New settings apply at the next open; an open serial port keeps its own until Disconnect.
-    void setSettings(const LinkSettings& settings) { settings_ = settings; }
+    // New settings apply at the next open. Settings that lead elsewhere than the open connection (another
+    // transport, address, port, rate or handshake) end it first; the same ones keep it open.
+    void setSettings(const LinkSettings& settings);
     const LinkSettings& settings() const { return settings_; }
     void setTimeouts(const LinkTimeouts& timeouts) { timeouts_ = timeouts; }
     const LinkTimeouts& timeouts() const { return timeouts_; }
@@ -106,6 +107,8 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    // True when a connection is open and `next` does not lead to it.
+    bool leadsElsewhere(const LinkSettings& next) const;
     bool openTcp();
     bool openSerial();
     // The unhurried end of a TCP connection of Disconnect.

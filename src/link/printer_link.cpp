@@ -62,7 +62,10 @@ std::string PrinterLink::message(std::string_view label) const {
 }
 
 void PrinterLink::pumpOnce() {
-    if (pump_) pump_();
+    if (!pump_) return;
+    ++pumping_;
+    pump_();
+    --pumping_;
 }
 
 QIODevice* PrinterLink::device() {
@@ -98,7 +101,9 @@ bool PrinterLink::leadsElsewhere(const LinkSettings& next) const {
 bool PrinterLink::OpenLink() {
     offerDisconnect(true);
     openFailureShown_ = false;
+    held_ = true;
     bool open = settings_.useLan ? openTcp() : openSerial();
+    held_ = open;
     noResponse_ = !open;
     return open;
 }
@@ -189,6 +194,7 @@ bool PrinterLink::configureSerial() {
 
 void PrinterLink::Disconnect() {
     offerDisconnect(false);
+    held_ = false;
     serial_.reset();
     if (tcp_.state() == QAbstractSocket::ConnectedState) finishTcp();
     tcp_.abort();

@@ -258,6 +258,46 @@ TEST_F(PrinterFixture, NewSettingsLeadingElsewhereEndTheOpenConnection) {
     }
 }
 
+// Records whether the link was busy whenever an operation showed a step.
+class BusyAtStepsUi : public RecordingUi {
+public:
+    explicit BusyAtStepsUi(const PrinterLink& link) : link_(link) {}
+    void showStep(const std::string& text) override {
+        busyAtSteps.push_back(link_.busy());
+        RecordingUi::showStep(text);
+    }
+    std::vector<bool> busyAtSteps;
+
+private:
+    const PrinterLink& link_;
+};
+
+// Busy while an operation holds the link, also where it shows a step between its question and the
+// reply, and while the link pumps in a wait; not between operations, after Disconnect or after an open
+// that failed.
+TEST_F(PrinterFixture, BusyWhileAnOperationHoldsTheLinkOrWaitsOnIt) {
+    startPrinter({"--fault", "slow:100"});
+    BusyAtStepsUi steps(link);
+    const PrinterContext shown{link, steps, messages};
+    std::vector<bool> busyInPump;
+    link.setPump([&] { busyInPump.push_back(link.busy()); });
+    EXPECT_FALSE(link.busy());
+    ASSERT_TRUE(QueryFormName(shown));
+    EXPECT_EQ(steps.busyAtSteps, std::vector<bool>{true});
+    EXPECT_FALSE(busyInPump.empty());
+    EXPECT_EQ(std::count(busyInPump.begin(), busyInPump.end(), false), 0);
+    EXPECT_FALSE(link.busy());
+
+    ASSERT_TRUE(link.OpenLink());
+    EXPECT_TRUE(link.busy());
+    link.Disconnect();
+    EXPECT_FALSE(link.busy());
+    ASSERT_TRUE(printer->stop());
+    EXPECT_FALSE(link.OpenLink());
+    EXPECT_FALSE(link.busy());
+    link.setPump(nullptr);
+}
+
 TEST_F(PrinterFixture, PrinterThatIsNotThereFailsTheOpen) {
     startPrinter();
     ASSERT_TRUE(printer->stop());

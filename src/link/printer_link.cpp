@@ -62,7 +62,10 @@ std::string PrinterLink::message(std::string_view label) const {
 }
 
 void PrinterLink::pumpOnce() {
-    if (pump_) pump_();
+    if (!pump_) return;
+    ++pumping_;
+    pump_();
+    --pumping_;
 }
 
 QIODevice* PrinterLink::device() {
@@ -81,10 +84,26 @@ void PrinterLink::offerDisconnect(bool offered) {
     if (offeredHandler_) offeredHandler_(offered);
 }
 
+void PrinterLink::setSettings(const LinkSettings& settings) {
+    if (leadsElsewhere(settings)) Disconnect();
+    settings_ = settings;
+}
+
+bool PrinterLink::leadsElsewhere(const LinkSettings& next) const {
+    if (serial_)
+        return next.useLan || next.serialPort != settings_.serialPort || next.bauds != settings_.bauds ||
+               next.protocol != settings_.protocol;
+    if (tcp_.state() != QAbstractSocket::UnconnectedState)
+        return !next.useLan || next.tcpAddress != settings_.tcpAddress || next.tcpPort != settings_.tcpPort;
+    return false;
+}
+
 bool PrinterLink::OpenLink() {
     offerDisconnect(true);
     openFailureShown_ = false;
+    held_ = true;
     bool open = settings_.useLan ? openTcp() : openSerial();
+    held_ = open;
     noResponse_ = !open;
     return open;
 }
@@ -175,6 +194,7 @@ bool PrinterLink::configureSerial() {
 
 void PrinterLink::Disconnect() {
     offerDisconnect(false);
+    held_ = false;
     serial_.reset();
     if (tcp_.state() == QAbstractSocket::ConnectedState) finishTcp();
     tcp_.abort();

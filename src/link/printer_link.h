@@ -49,8 +49,9 @@ public:
     PrinterLink(const PrinterLink&) = delete;
     PrinterLink& operator=(const PrinterLink&) = delete;
 
-    // New settings apply at the next open; an open serial port keeps its own until Disconnect.
-    void setSettings(const LinkSettings& settings) { settings_ = settings; }
+    // New settings apply at the next open. Settings that lead elsewhere than the open connection (another
+    // transport, address, port, rate or handshake) end it first; the same ones keep it open.
+    void setSettings(const LinkSettings& settings);
     const LinkSettings& settings() const { return settings_; }
     void setTimeouts(const LinkTimeouts& timeouts) { timeouts_ = timeouts; }
     const LinkTimeouts& timeouts() const { return timeouts_; }
@@ -68,13 +69,17 @@ public:
 
     bool OpenLink();
     // Ends an operation; the connection stays open for the next one.
-    void CloseLink() {}
+    void CloseLink() { held_ = false; }
     // Closes the connection. A TCP printer first gets everything written and is given up to the connect
     // time-out to read it to the end and close its side, so what was sent is taken before anything that
     // follows over another connection.
     void Disconnect();
     // True from the first OpenLink until Disconnect (the "Disconnect Printer" menu entry follows it).
     bool disconnectOffered() const { return disconnectOffered_; }
+    // True while an operation holds the link (from OpenLink until CloseLink or Disconnect, unless the
+    // open failed) and while the link runs the pump in one of its waits: what arrives then is the
+    // operation's, and whatever else runs meanwhile leaves the link alone.
+    bool busy() const { return held_ || pumping_ > 0; }
 
     // Bytes written; LinkFailed and NoResponse after a final failure.
     qint64 SendBytes(std::string_view bytes);
@@ -106,6 +111,8 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    // True when a connection is open and `next` does not lead to it.
+    bool leadsElsewhere(const LinkSettings& next) const;
     bool openTcp();
     bool openSerial();
     // The unhurried end of a TCP connection of Disconnect.
@@ -132,6 +139,8 @@ private:
     std::unique_ptr<QSerialPort> serial_;
     bool linkFailed_ = false, noResponse_ = false, nulReceived_ = false, openFailureShown_ = false;
     bool disconnectOffered_ = false;
+    bool held_ = false;
+    int pumping_ = 0;
     std::function<void(bool)> offeredHandler_;
     void offerDisconnect(bool offered);
 };

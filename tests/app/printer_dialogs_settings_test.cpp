@@ -18,6 +18,7 @@
 #include "app/printer/printer_session.h"
 #include "app/printer/setup_lan.h"
 #include "app/shell/tool_panel.h"
+#include "link/operations/settings_commands.h"
 #include "link_gui/modal_watch.h"
 #include "printer_designer.h"
 
@@ -145,6 +146,64 @@ TEST(PrinterDialogsSettings, UnreachableLanPrinterIsReportedAsNotAnswering) {
     });
     p.d.trigger("SettingsM");
     EXPECT_EQ(boxes.join(" | ").toStdString(), "Label sensor sensitivity calibration | Error: No printer response");
+}
+
+namespace {
+
+// The clock of the virtual printer on `port` as the clock field shows it, asked over a link of its own.
+std::string clockOf(quint16 port) {
+    link::PrinterLink own;
+    own.setTimeouts(link::testing::testTimeouts());
+    link::LinkSettings settings;
+    settings.useLan = true;
+    settings.tcpAddress = "127.0.0.1";
+    settings.tcpPort = port;
+    own.setSettings(settings);
+    link::testing::RecordingUi ui;
+    MessageTable messages;
+    return link::GetClock({own, ui, messages});
+}
+
+} // namespace
+
+// The link is open to printer A when the dialog is pointed at printer B: its commands reach B, not A,
+// before OK.
+TEST(PrinterDialogsSettings, CommandsGoToThePrinterTheDialogShowsWhileTheLinkIsOpenToAnother) {
+    for (bool serial : {false, true}) {
+        SCOPED_TRACE(serial ? "serial port" : "LAN port");
+        const QStringList arguments = serial ? QStringList{"--pty"} : QStringList{};
+        link::testing::VirtualPrinter a(arguments), b(arguments);
+        ASSERT_NE(a.port(), 0);
+        ASSERT_NE(b.port(), 0);
+        Designer d;
+        test::pointAtPrinter(*d.window, a.port());
+        if (serial) {
+            Settings& s = d.window->settings();
+            s.UseLAN = 0;
+            s.Port = 0;
+            s.Protocol = 2; // a pseudo-terminal has no handshake lines
+            d.window->printer().setPortLister([&] { return QStringList{a.ptyPath(), b.ptyPath()}; });
+        }
+        const quint16 portOfB = b.port();
+        whenModal("SettingsDlg", [&](QWidget* w) {
+            click(w, "GetClock"); // opens the link to A
+            EXPECT_EQ(child<QLineEdit>(w, "ClockData")->text(), " ");
+            if (serial) {
+                child<QComboBox>(w, "PortNumber")->setCurrentIndex(1);
+            } else {
+                whenModal("SetupLAN", [portOfB](QWidget* lan) {
+                    child<QLineEdit>(lan, "PortEd")->setText(QString::number(portOfB));
+                    click(lan, "OkBt");
+                });
+                click(w, "LAN_Bt");
+            }
+            click(w, "SetClock");
+            click(w, "CanBt");
+        });
+        d.trigger("SettingsM");
+        EXPECT_EQ(clockOf(a.port()), " ");
+        EXPECT_EQ(clockOf(b.port()).substr(0, 9), " " + today().toStdString());
+    }
 }
 
 TEST(PrinterDialogsSettings, OkKeepsTheChoicesAndCancelDropsThem) {

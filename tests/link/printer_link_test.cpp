@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -214,6 +215,98 @@ TEST_F(PrinterFixture, StalledSerialWriteIsRetriedWhileTheUserSaysYes) {
     EXPECT_TRUE(link.NoResponse());
     EXPECT_EQ(ui.questions, (std::vector<std::string>{"Error: Can't write to comm. port. Retry ?",
                                                       "Error: Can't write to comm. port. Retry ?"}));
+}
+
+// Settings that lead elsewhere end the open connection, so the next operation goes where they say;
+// settings that lead to the same place keep it. Printer A holds one form, printer B none.
+TEST_F(PrinterFixture, NewSettingsLeadingElsewhereEndTheOpenConnection) {
+    VirtualPrinter a({"--pty"}), b({"--pty"});
+    ASSERT_NE(a.port(), 0);
+    ASSERT_NE(b.port(), 0);
+    LinkSettings tcpA;
+    tcpA.useLan = true;
+    tcpA.tcpAddress = "127.0.0.1";
+    tcpA.tcpPort = a.port();
+    LinkSettings serialA;
+    serialA.serialPort = a.ptyPath();
+    serialA.protocol = 2;
+    link.setSettings(tcpA);
+    ASSERT_TRUE(link.OpenLink());
+    storeForm(link, "ONA");
+    link.Disconnect();
+
+    struct Case {
+        const char* change;
+        const LinkSettings& from;
+        std::function<void(LinkSettings&)> to;
+        bool kept;                // the connection stays open
+        int formsListed;          // on the printer reached; -1: none reached
+    };
+    const Case cases[] = {
+        {"TCP port of B", tcpA, [&](LinkSettings& s) { s.tcpPort = b.port(); }, false, 0},
+        {"address with nobody listening", tcpA, [](LinkSettings& s) { s.tcpAddress = "127.0.0.2"; }, false, -1},
+        {"serial transport", tcpA, [&](LinkSettings& s) { s = serialA; }, false, 1},
+        {"same TCP settings", tcpA, [](LinkSettings&) {}, true, 1},
+        {"serial rate, on TCP", tcpA, [](LinkSettings& s) { s.bauds = 6; }, true, 1},
+        {"serial port of B", serialA, [&](LinkSettings& s) { s.serialPort = b.ptyPath(); }, false, 0},
+        {"serial rate", serialA, [](LinkSettings& s) { s.bauds = 6; }, false, 1},
+        {"serial protocol", serialA, [](LinkSettings& s) { s.protocol = 1; }, false, 1},
+        {"TCP transport", serialA, [&](LinkSettings& s) { s = tcpA; }, false, 1},
+        {"same serial settings", serialA, [](LinkSettings&) {}, true, 1},
+        {"TCP port, on serial", serialA, [&](LinkSettings& s) { s.tcpPort = b.port(); }, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        link.setSettings(c.from);
+        ASSERT_TRUE(link.OpenLink());
+        LinkSettings next = c.from;
+        c.to(next);
+        link.setSettings(next);
+        EXPECT_EQ(link.disconnectOffered(), c.kept);
+        auto names = ReceiveNameList(context, ObjectKind::Forms);
+        EXPECT_EQ(names ? static_cast<int>(names->size()) : -1, c.formsListed);
+        link.Disconnect();
+    }
+}
+
+// Records whether the link was busy whenever an operation showed a step.
+class BusyAtStepsUi : public RecordingUi {
+public:
+    explicit BusyAtStepsUi(const PrinterLink& link) : link_(link) {}
+    void showStep(const std::string& text) override {
+        busyAtSteps.push_back(link_.busy());
+        RecordingUi::showStep(text);
+    }
+    std::vector<bool> busyAtSteps;
+
+private:
+    const PrinterLink& link_;
+};
+
+// Busy while an operation holds the link, also where it shows a step between its question and the
+// reply, and while the link pumps in a wait; not between operations, after Disconnect or after an open
+// that failed.
+TEST_F(PrinterFixture, BusyWhileAnOperationHoldsTheLinkOrWaitsOnIt) {
+    startPrinter({"--fault", "slow:100"});
+    BusyAtStepsUi steps(link);
+    const PrinterContext shown{link, steps, messages};
+    std::vector<bool> busyInPump;
+    link.setPump([&] { busyInPump.push_back(link.busy()); });
+    EXPECT_FALSE(link.busy());
+    ASSERT_TRUE(QueryFormName(shown));
+    EXPECT_EQ(steps.busyAtSteps, std::vector<bool>{true});
+    EXPECT_FALSE(busyInPump.empty());
+    EXPECT_EQ(std::count(busyInPump.begin(), busyInPump.end(), false), 0);
+    EXPECT_FALSE(link.busy());
+
+    ASSERT_TRUE(link.OpenLink());
+    EXPECT_TRUE(link.busy());
+    link.Disconnect();
+    EXPECT_FALSE(link.busy());
+    ASSERT_TRUE(printer->stop());
+    EXPECT_FALSE(link.OpenLink());
+    EXPECT_FALSE(link.busy());
+    link.setPump(nullptr);
 }
 
 TEST_F(PrinterFixture, PrinterThatIsNotThereFailsTheOpen) {

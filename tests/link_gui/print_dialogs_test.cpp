@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -24,6 +25,7 @@
 #include "app/shell/tool_panel.h"
 #include "document/figure_payload.h"
 #include "link/operations/label_transfer.h"
+#include "link/operations/printer_queries.h"
 #include "link/virtual_printer.h"
 #include "render/data_dir.h"
 #include "render/render_png.h"
@@ -85,6 +87,12 @@ protected:
         ASSERT_TRUE(link::SendFormStream(context(), label, CommandSettings{}, name));
     }
     void printUntilPaperOut(int printerType);
+    // Every look for waiting bytes lasts longer than the printer takes to answer.
+    void lookForAcksLong() {
+        link::LinkTimeouts timeouts = link::testing::testTimeouts();
+        timeouts.availablePoll = 200;
+        d.window->printer().link().setTimeouts(timeouts);
+    }
     QString progressText() const { return d.window->statusField(1); }
     // What a failed wait shows: the progress and the communication box.
     std::string state() const {
@@ -254,6 +262,78 @@ TEST_F(PrintDialogs, ValuesOfTheLoadedFormArePrintedInSetsAndTheCounterGoesOn) {
     EXPECT_EQ(readFile(png(3)), rendered(label, "Pears", "7"));
     EXPECT_EQ(printed.counterAfter, "8");
     EXPECT_EQ(d.document().variables.counters[0].valueString(), "8");
+}
+
+// After a print the progress timer looks for acknowledgements. What Select Form then asks the printer
+// (its forms, and the chosen form's contents, name and variables) is still answered to Select Form, from
+// a slow printer and with looks for acknowledgements as long as its answers take.
+TEST_F(PrintDialogs, SelectFormAfterAPrintGetsThePrintersReplies) {
+    start({"--fault", "slow:150"});
+    lookForAcksLong();
+    storeLabel(test::counterLabel(), "FIRST");
+    storeLabel(test::counterLabel(), "SECOND"); // the printer's loaded form
+    bool printed = false, runningInSelect = true, runningAfter = true;
+    QStringList listed;
+    QString caption;
+    ModalWatch watch("WPrintDlg", [&](QWidget* dialog) {
+        click(dialog, "PrintBt");
+        printed = progressReaches("1 / 1 (100%)");
+        ModalWatch select("StoreAsDlg", [&](QWidget* selection) {
+            runningInSelect = d.window->progress().running();
+            auto* list = selection->findChild<QListWidget*>("NameList");
+            for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+            QTest::keyClicks(selection->findChild<QLineEdit*>("NameEd"), "FIRST");
+            click(selection, "StoreBt");
+        });
+        // Changes the variables brought to the label are not saved.
+        ModalWatch question("MsgBoxDlg", [](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
+        click(dialog, "SelectFormBt");
+        caption = dialog->windowTitle();
+        runningAfter = d.window->progress().running();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    d.trigger("PrintLabelM");
+    ASSERT_TRUE(watch.seen);
+    EXPECT_TRUE(printed) << state();
+    listed.sort();
+    EXPECT_EQ(listed.join(",").toStdString(), "FIRST,SECOND");
+    EXPECT_EQ(caption.toStdString(), "Print - FIRST") << state();
+    EXPECT_FALSE(runningInSelect);
+    EXPECT_FALSE(runningAfter);
+}
+
+// While the timer runs, printer operations still get their replies: it looks for acknowledgements only
+// between operations.
+TEST_F(PrintDialogs, OperationsWhileTheProgressTimerRunsGetTheirReplies) {
+    start({"--fault", "slow:150"});
+    lookForAcksLong();
+    storeLabel(test::counterLabel(), "FIRST");
+    d.window->progress().run(0, 5);
+    struct Query {
+        const char* name;
+        std::function<std::string()> ask;
+        std::string answer;
+    };
+    const Query queries[] = {
+        {"form name", [this] { return link::QueryFormName(context()).value_or("no reply"); }, "FIRST"},
+        {"forms",
+         [this] {
+             const auto names = link::ReceiveNameList(context(), link::ObjectKind::Forms);
+             return names && names->size() == 1 ? names->front() : "no list of one form";
+         },
+         "FIRST"},
+        {"variables",
+         [this] {
+             const auto records = link::ReceiveVariableRecords(context());
+             return records ? std::to_string(records->size()) + " records" : "no reply";
+         },
+         "1 records"},
+    };
+    for (const Query& q : queries) {
+        EXPECT_EQ(q.ask(), q.answer) << q.name;
+        EXPECT_TRUE(d.window->progress().running()) << q.name;
+    }
+    EXPECT_EQ(progressText(), "0 / 5 (0%)");
 }
 
 TEST_F(PrintDialogs, TestPrintOfAnEmptyLabelIsRefused) {

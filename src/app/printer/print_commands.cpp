@@ -13,6 +13,20 @@
 
 namespace etiqora::app {
 
+namespace {
+
+// A dialog opened from a print dialog: the progress timer is off when it opens and again when it
+// closes, so whatever that dialog asks the printer is not read as acknowledgements.
+std::function<void()> withTimerOff(PrintProgress& progress, std::function<void()> open) {
+    return [&progress, open = std::move(open)] {
+        progress.stop();
+        open();
+        progress.stop();
+    };
+}
+
+} // namespace
+
 CommandSettings TQLedit::commandSettings() const {
     CommandSettings out;
     out.printerType = settings_.PrinterType;
@@ -58,10 +72,11 @@ void TQLedit::testPrint() {
     progress().show(0, printCounts_.copies);
     TTestPrintDlg dialog(
         printCounts_,
-        [this] {
-            showValues(ValuesDialogMode::LabelJob,
-                       {{}, [this](VariableTable& values) { return sendTestPrint(values); }});
-        },
+        withTimerOff(progress(),
+                     [this] {
+                         showValues(ValuesDialogMode::LabelJob,
+                                    {{}, [this](VariableTable& values) { return sendTestPrint(values); }});
+                     }),
         [this] {
             VariableTable values = document_.variables;
             if (sendTestPrint(values)) takeVariables(values);
@@ -115,8 +130,9 @@ void TQLedit::printStoredForm() {
     };
     progress().show(0, printCounts_.sets * printCounts_.copies);
     TWPrintDlg dialog(printCounts_, action("PrintLabelM")->text(),
-                      {variables, printForm, [this] { showMessage("ErrorLb", "NoFormSelLb"); },
-                       [this] { selectStoredForm(); }},
+                      {withTimerOff(progress(), variables), printForm,
+                       [this] { showMessage("ErrorLb", "NoFormSelLb"); },
+                       withTimerOff(progress(), [this] { selectStoredForm(); })},
                       this);
     dialog.exec();
     progress().hide();
@@ -154,6 +170,10 @@ void TQLedit::continuePrint() {
     } else if (!context.link.OpenLink()) {
         context.endStep();
         return;
+    } else {
+        // Only whether the printer can be reached: the dialog's OK is an operation of its own, and the
+        // progress timer reads the link between operations.
+        context.link.CloseLink();
     }
     progress().show(counts.printed, counts.total);
     TContPrintDlg dialog(
@@ -170,7 +190,6 @@ void TQLedit::continuePrint() {
         this);
     dialog.exec();
     progress().hide();
-    context.link.CloseLink();
 }
 
 } // namespace etiqora::app

@@ -59,7 +59,7 @@ PrintProgress::PrintProgress(ProgressField* field, std::function<link::PrinterLi
 }
 
 void PrintProgress::show(int printed, int total) {
-    timer_.stop();
+    stop();
     counter_ = {printed, total};
     field_->showProgress(counter_);
 }
@@ -70,13 +70,18 @@ void PrintProgress::run(int printed, int total) {
 }
 
 void PrintProgress::hide() {
-    timer_.stop();
+    stop();
     field_->showProgress({});
 }
 
+void PrintProgress::stop() {
+    timer_.stop();
+}
+
 void PrintProgress::tick() {
-    // Reading pumps events, which may bring the next tick: one reader at a time.
-    if (polling_) return;
+    // What arrives while an operation holds the link or waits on it is that operation's reply. Reading
+    // here pumps events too, which may bring the next tick: one reader at a time.
+    if (polling_ || link_().busy()) return;
     polling_ = true;
     if (counter_.poll(link_()) > 0) {
         field_->showProgress(counter_);

@@ -38,6 +38,8 @@ public:
     void show(int printed, int total);
     // The bar at printed of total and the timer on: every ACK byte from now on is one printed label.
     void run(int printed, int total);
+    // Timer off; the bar and the counts stay.
+    void stop();
     // Timer off and the bar cleared; the counts stay for a later Continue.
     void hide();
     const link::PrintProgressCounter& counts() const { return counter_; }

@@ -79,7 +79,10 @@ bool ReceiveForm(const PrinterContext& context, LabelDocument& document, const C
         });
     if (!fontsAttached || !link.OpenLink()) return false;
     link.SendCommand("\r\nFR\"%s\"\r\n", name.c_str());
-    if (link.LinkFailed()) return false;
+    if (link.LinkFailed()) {
+        link.CloseLink();
+        return false;
+    }
     context.ui.showStep(context.text("RecVarsLb"));
     ReceiveVariables(context, document.variables, true, document.setup.Language);
     link.CloseLink();

@@ -37,6 +37,13 @@ inline Key key(const LanguageLine& l) {
     return {l.kind, l.form, l.control};
 }
 
+inline QStringList items(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
 // A designer window whose language files live in its own folder.
 struct LanguageDesigner : test::Designer {
     QString folder = dir.filePath("lang");
@@ -53,18 +60,21 @@ struct LanguageDesigner : test::Designer {
     }
     QString menuText(const char* name) const { return window->action(name)->text(); }
     QString hint(const char* name) const { return window->findChild<QToolButton*>(name)->toolTip(); }
+    // The code-page names the character-set viewer lists.
+    QStringList viewerPages() const {
+        QStringList pages;
+        test::whenModal("CharsDlg", [&pages](QWidget* w) {
+            pages = items(w->findChild<QComboBox*>("TableBox"));
+            static_cast<QDialog*>(w)->reject();
+        });
+        window->showCharSets();
+        return pages;
+    }
     app::TSetupDlg* openSetup() const {
         window->showLabelSetup(false);
         return window->findChild<app::TSetupDlg*>("SetupDlg");
     }
 };
-
-inline QStringList items(const QComboBox* box) {
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
 
 // A few lines of a translation: menus, a tool hint, a message, a caption and combo boxes of the label
 // setup, the code-page names among them.

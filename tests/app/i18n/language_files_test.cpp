@@ -263,12 +263,7 @@ TEST(LanguageFiles, TranslationReachesOpenAndLaterWindowsMessagesAndCodePageName
     EXPECT_EQ(shown.mid(0, 3), QStringList({"Englisch (437)", "Bulgarisch (856)", "Russian (866)"}));
 
     // The character-set viewer lists the same names.
-    QStringList viewer;
-    test::whenModal("CharsDlg", [&](QWidget* w) {
-        viewer = items(w->findChild<QComboBox*>("TableBox"));
-        static_cast<QDialog*>(w)->reject();
-    });
-    d.window->showCharSets();
+    const QStringList viewer = d.viewerPages();
     ASSERT_GE(viewer.size(), 3);
     EXPECT_EQ(viewer.mid(0, 3), QStringList({"Englisch (437)", "Bulgarisch (856)", "Russian (866)"}));
 

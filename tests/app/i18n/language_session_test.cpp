@@ -23,12 +23,7 @@ TEST(LanguageSession, CodePageNamesAreTranslatedBeforeTheLabelSetupIsMade) {
     const QStringList german = {"Englisch (437)", "Bulgarisch (856)", "Russian (866)"};
 
     // The character-set viewer first, before any label setup exists.
-    QStringList viewer;
-    test::whenModal("CharsDlg", [&](QWidget* w) {
-        viewer = items(w->findChild<QComboBox*>("TableBox"));
-        static_cast<QDialog*>(w)->reject();
-    });
-    d.window->showCharSets();
+    const QStringList viewer = d.viewerPages();
     ASSERT_GE(viewer.size(), 3);
     EXPECT_EQ(viewer.mid(0, 3), german);
 

@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "app/help/index_pages.h"
+
 namespace {
 
 QString readText(const QString& path) {
@@ -49,12 +51,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The pages in the order of the index, each once.
-    QStringList pages;
-    QRegularExpression link("href=\"(html/[^\"#]+\\.htm)");
-    for (auto it = link.globalMatch(index); it.hasNext();) {
-        const QString page = it.next().captured(1);
-        if (!pages.contains(page)) pages << page;
-    }
+    const QStringList pages = etiqora::app::indexLinkedPages(index);
 
     QString contents, body;
     for (const QString& page : pages) {

@@ -35,8 +35,10 @@ void HelpSystem::SetHelpFile(const QString& fileName) {
 
 THelpWindow& HelpSystem::helpWindow() {
     // A window of its own, not a child of the main window.
-    if (!window_) window_ = new THelpWindow;
-    window_->setHelpFolder(helpFolder_);
+    if (!window_) {
+        window_ = new THelpWindow;
+        window_->setHelpFolder(helpFolder_);
+    }
     return *window_;
 }
 
@@ -66,7 +68,10 @@ void HelpSystem::showWholeHelp() {
 }
 
 void HelpSystem::showHelpFor(const QString& formName) {
-    const QString topic = helpTopicOf(formName);
+    showTopicOrIndex(helpTopicOf(formName));
+}
+
+void HelpSystem::showTopicOrIndex(const QString& topic) {
     if (topic.isEmpty())
         showWholeHelp();
     else
@@ -84,8 +89,7 @@ bool HelpSystem::eventFilter(QObject* watched, QEvent* event) {
     QString topic;
     for (QWidget* w = widget->window(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
         if (w == mainWindow_) {
-            if (topic.isEmpty()) showWholeHelp();
-            else ShowHelpTopic(topic);
+            showTopicOrIndex(topic);
             return true;
         }
         if (topic.isEmpty()) topic = helpTopicOf(w->objectName());

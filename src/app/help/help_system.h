@@ -52,6 +52,8 @@ protected:
 private:
     THelpWindow& helpWindow();
     void showPage(const QString& relativePath);
+    // The topic's page, or the index for no topic.
+    void showTopicOrIndex(const QString& topic);
 
     QWidget* mainWindow_;
     QStringList dataFolders_;

@@ -5,6 +5,11 @@ namespace etiqora::app {
 
 namespace {
 
+struct HelpTopic {
+    const char* form;  // the window's objectName
+    const char* topic; // the page "html/<topic>.htm" of the help folder
+};
+
 // The numbered topics are the dialogs' help contexts; the windows after them have pages of their own
 // or share the page of the window they belong to.
 constexpr HelpTopic Topics[] = {
@@ -50,10 +55,6 @@ constexpr HelpTopic Topics[] = {
 };
 
 } // namespace
-
-std::span<const HelpTopic> helpTopics() {
-    return Topics;
-}
 
 QString helpTopicOf(const QString& formName) {
     for (const HelpTopic& t : Topics)

@@ -7,13 +7,14 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "app/help/index_pages.h"
 
 namespace etiqora::app {
 
@@ -82,12 +83,9 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(browserBt, &QToolButton::clicked, this, [this] { openExternal(currentPage()); });
     connect(searchBt, &QToolButton::clicked, this, &THelpWindow::SearchBtClick);
     connect(searchEdit_, &QLineEdit::returnPressed, this, &THelpWindow::SearchBtClick);
-    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        showPage(item->data(Qt::UserRole).toString());
-    });
-    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        showPage(item->data(Qt::UserRole).toString());
-    });
+    auto showItem = [this](QListWidgetItem* item) { showPage(item->data(Qt::UserRole).toString()); };
+    connect(list_, &QListWidget::itemActivated, this, showItem);
+    connect(list_, &QListWidget::itemClicked, this, showItem);
 }
 
 void THelpWindow::setHelpFolder(const QString& folder) {
@@ -109,12 +107,7 @@ void THelpWindow::readPages() {
     pages_.clear();
     // The pages in the order the index links them, then any page it does not link.
     const QString index = readText(QDir(folder_).filePath("index.html"));
-    QStringList paths{"index.html"};
-    static const QRegularExpression Link("href=\"(html/[^\"#]+\\.htm)");
-    for (auto it = Link.globalMatch(index); it.hasNext();) {
-        const QString path = it.next().captured(1);
-        if (!paths.contains(path)) paths << path;
-    }
+    QStringList paths = QStringList{"index.html"} + indexLinkedPages(index);
     for (const QString& name : QDir(QDir(folder_).filePath("html")).entryList({"*.htm"}, QDir::Files, QDir::Name))
         if (!paths.contains("html/" + name)) paths << "html/" + name;
     for (const QString& path : paths) {

@@ -20,7 +20,6 @@ public:
 
     // The folder of "index.html" and "html/*.htm"; the page list is read from it.
     void setHelpFolder(const QString& folder);
-    const QString& helpFolder() const { return folder_; }
     // Shows a page given relative to the help folder ("index.html", "html/IDH121_AlignDlg.htm").
     void showPage(const QString& relativePath);
     QUrl currentPage() const;

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/i18n/form_texts.h"
 #include "messages/message_table.h"
@@ -20,6 +23,11 @@ namespace {
 constexpr char GenerationProperty[] = "etiqoraLanguageGeneration";
 // Language files are small; anything larger is not read.
 constexpr qint64 MaxLanguageFileBytes = 16 * 1024 * 1024;
+
+// The help file that goes with a language file: "QL_German.lng" -> "QL_German.chm".
+QString helpFileOf(const QString& languageFile) {
+    return languageFile.left(languageFile.lastIndexOf('.')) + ".chm";
+}
 
 std::string readSmallFile(const QString& path, qint64 limit) {
     QFile f(path);
@@ -48,7 +56,7 @@ Languages::Languages(QString folder, MessageTable& messages,
                      std::function<std::vector<LanguageLine>()> englishLines, QObject* parent)
     : QObject(parent), folder_(std::move(folder)), messages_(messages),
       englishLines_(std::move(englishLines)), codePageNames_(englishCodePageNames()),
-      helpFile_("QL_English.chm") {
+      helpFile_(helpFileOf(EnglishLanguageFile)) {
     qApp->installEventFilter(this);
 }
 
@@ -73,20 +81,19 @@ int Languages::FindLanguageFiles(const QString& programLanguage, bool apply) {
     if (!dir.exists(EnglishLanguageFile)) WriteEnglishFile();
     files_.clear();
     names_.clear();
+    std::vector<std::pair<QString, QString>> found; // display name, file
     for (const QString& file : dir.entryList({"QL_*.lng"}, QDir::Files, QDir::Name)) {
-        const auto name =
-            languageDisplayName(readSmallFile(dir.filePath(file), 4 * LanguageFirstLineLimit + 8));
-        if (!name) continue;
-        files_ << file;
-        names_ << QString::fromStdU16String(*name);
+        const auto name = languageDisplayName(readSmallFile(dir.filePath(file), qint64{LanguageHeaderBytes}));
+        if (name) found.emplace_back(QString::fromStdU16String(*name), file);
     }
-    // Ordinal order of the display names; the file list moves along.
-    for (int i = 0; i < names_.size(); ++i)
-        for (int j = i + 1; j < names_.size(); ++j)
-            if (QString::compare(names_[j], names_[i], Qt::CaseSensitive) < 0) {
-                names_.move(j, i);
-                files_.move(j, i);
-            }
+    // Ordinal order of the display names (QString's < compares UTF-16 units), files of equal names in
+    // the order of their file names.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [name, file] : found) {
+        names_ << name;
+        files_ << file;
+    }
     selected_ = files_.indexOf(programLanguage);
     if (selected_ < 0 && !files_.isEmpty()) selected_ = 0;
     if (apply && selected_ >= 0) ApplyLanguage(files_[selected_]);
@@ -94,7 +101,7 @@ int Languages::FindLanguageFiles(const QString& programLanguage, bool apply) {
 }
 
 void Languages::ApplyLanguage(const QString& fileName) {
-    helpFile_ = fileName.left(fileName.lastIndexOf('.')) + ".chm";
+    helpFile_ = helpFileOf(fileName);
     emit helpFileChanged(helpFile_);
     const int at = files_.indexOf(fileName);
     if (at >= 0) selected_ = at;
@@ -103,7 +110,7 @@ void Languages::ApplyLanguage(const QString& fileName) {
     lines_ = readLanguageLines(readSmallFile(path, MaxLanguageFileBytes));
     codePageNames_ = codePageNamesOf(lines_);
     for (const LanguageLine& l : lines_)
-        if (l.kind == u"LABEL" && l.form == u"MF" && !l.text.empty())
+        if (l.kind == u"LABEL" && QString::fromStdU16String(l.form) == MessageFormName && !l.text.empty())
             messages_.setText(encodeUtf8(l.control), encodeUtf8(l.text));
     ++generation_;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -38,8 +38,6 @@ public:
     // Translates every window, the message table and the code-page names with `fileName` and selects its
     // help file; a missing file translates nothing.
     void ApplyLanguage(const QString& fileName);
-    // Writes "QL_English.lng"; false when it cannot be written.
-    bool WriteEnglishFile();
 
     // The help file of the language in force ("QL_German.chm" for "QL_German.lng").
     const QString& helpFile() const { return helpFile_; }
@@ -59,6 +57,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Writes "QL_English.lng"; false when it cannot be written.
+    bool WriteEnglishFile();
+
     QString folder_;
     MessageTable& messages_;
     std::function<std::vector<LanguageLine>()> englishLines_;

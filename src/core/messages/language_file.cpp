@@ -97,9 +97,8 @@ std::optional<std::vector<std::u16string>> decodeLanguageText(std::string_view b
 }
 
 std::optional<std::u16string> languageDisplayName(std::string_view bytes) {
-    // Only the first line is needed: decode no more than its limit allows (a unit takes up to 4 bytes).
-    const std::optional<std::u16string> text =
-        decodeByMark(bytes.substr(0, 3 + 4 * LanguageFirstLineLimit + 4));
+    // Only the first line is needed: decode no more than its limit allows.
+    const std::optional<std::u16string> text = decodeByMark(bytes.substr(0, LanguageHeaderBytes));
     if (!text) return std::nullopt;
     std::u16string_view first(*text);
     first = first.substr(0, first.find_first_of(u"\r\n"));

@@ -15,6 +15,9 @@ inline constexpr std::size_t LanguageNameLimit = 128;
 inline constexpr std::size_t LanguageTextLimit = 2047;
 // How much of the first line is looked at for "LANG,".
 inline constexpr std::size_t LanguageFirstLineLimit = 999;
+// The bytes that can hold that much of the first line: a byte-order mark of up to 3 bytes and up to 4
+// bytes a unit, with room for the line end.
+inline constexpr std::size_t LanguageHeaderBytes = 3 + 4 * LanguageFirstLineLimit + 4;
 
 // One line of a language file: "TITLE" lines have an empty control name.
 struct LanguageLine {

@@ -202,10 +202,7 @@ void PrinterLink::Disconnect() {
 
 void PrinterLink::finishTcp() {
     auto deadline = Clock::now() + milliseconds(timeouts_.connect);
-    while (tcp_.bytesToWrite() > 0 && usable() && Clock::now() < deadline) {
-        pumpOnce();
-        tcp_.waitForBytesWritten(std::min(WaitSlice, remainingMs(deadline)));
-    }
+    drainWrites(tcp_, deadline);
     if (!usable() || tcp_.bytesToWrite() > 0 || !sendNoMore(tcp_.socketDescriptor())) return;
     // The printer reads up to our end of the stream, then closes its side: everything sent has been
     // taken. Whatever it still says is dropped.
@@ -217,12 +214,16 @@ qint64 PrinterLink::writeAll(QIODevice& io, std::string_view bytes) {
     auto deadline = Clock::now() + milliseconds(timeouts_.writeTotal + perByte);
     if (io.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
         return 0;
+    drainWrites(io, deadline);
+    if (!usable()) return 0;
+    return static_cast<qint64>(bytes.size()) - io.bytesToWrite();
+}
+
+void PrinterLink::drainWrites(QIODevice& io, Clock::time_point deadline) {
     while (io.bytesToWrite() > 0 && usable() && Clock::now() < deadline) {
         pumpOnce();
         io.waitForBytesWritten(std::min(WaitSlice, remainingMs(deadline)));
     }
-    if (!usable()) return 0;
-    return static_cast<qint64>(bytes.size()) - io.bytesToWrite();
 }
 
 qint64 PrinterLink::SendBytes(std::string_view bytes) {

@@ -122,6 +122,8 @@ private:
     qint64 writeSerial(std::string_view bytes);
     // Writes and waits until the device took everything or the write time-out passed; bytes taken.
     qint64 writeAll(QIODevice& device, std::string_view bytes);
+    // Waits while the device still has bytes to write, the link is usable and `deadline` has not passed.
+    void drainWrites(QIODevice& device, Clock::time_point deadline);
     QIODevice* device();
     bool usable();
     // Waits until a byte is waiting or `deadline` passes; false on time-out or a closed connection.

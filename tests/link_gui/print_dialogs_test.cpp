@@ -11,9 +11,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "app/gui_support.h"
 #include "app/gui_test_support.h"
@@ -26,6 +24,7 @@
 #include "document/figure_payload.h"
 #include "link/operations/label_transfer.h"
 #include "link/operations/printer_queries.h"
+#include "link/printed_labels.h"
 #include "link/virtual_printer.h"
 #include "render/data_dir.h"
 #include "render/render_png.h"
@@ -36,13 +35,9 @@
 namespace etiqora {
 namespace {
 
+using link::testing::readFile;
 using link::testing::VirtualPrinter;
 using test::ModalWatch;
-
-std::string readFile(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void setField(QWidget* dialog, const char* name, const QString& text) {
     dialog->findChild<QLineEdit*>(name)->setText(text);
@@ -136,7 +131,7 @@ protected:
         fonts.loadAll(0, dataDirectory());
         const QString path = out.filePath("expected.png");
         EXPECT_TRUE(renderToPng(label, fonts, RenderPngOptions{}, path.toStdString()).written);
-        return readFile(path);
+        return readFile(path.toStdString());
     }
     app::TCommBox* commBox() const { return d.window->findChild<app::TCommBox*>("CommBox"); }
 
@@ -229,8 +224,8 @@ TEST_F(PrintDialogs, TestPrintSendsTheValuesTypedBeforeIt) {
     ASSERT_TRUE(watch.seen);
     EXPECT_TRUE(printed.reached) << state();
     EXPECT_EQ(printer->printedLabels(2), 2);
-    EXPECT_EQ(readFile(png(1)), rendered(label, "Hello", "1"));
-    EXPECT_NE(readFile(png(1)), rendered(label, "Old", "1"));
+    EXPECT_EQ(readFile(png(1).toStdString()), rendered(label, "Hello", "1"));
+    EXPECT_NE(readFile(png(1).toStdString()), rendered(label, "Old", "1"));
     // The value stays the label's, and the counter went on by one set.
     EXPECT_EQ(printed.counterAfter, "2");
     EXPECT_EQ(d.document().variables.variables[0].valueString(), "Hello");
@@ -258,8 +253,8 @@ TEST_F(PrintDialogs, ValuesOfTheLoadedFormArePrintedInSetsAndTheCounterGoesOn) {
     ASSERT_TRUE(watch.seen);
     EXPECT_TRUE(printed.reached) << state();
     EXPECT_EQ(printer->printedLabels(3), 3);
-    EXPECT_EQ(readFile(png(1)), rendered(label, "Pears", "5"));
-    EXPECT_EQ(readFile(png(3)), rendered(label, "Pears", "7"));
+    EXPECT_EQ(readFile(png(1).toStdString()), rendered(label, "Pears", "5"));
+    EXPECT_EQ(readFile(png(3).toStdString()), rendered(label, "Pears", "7"));
     EXPECT_EQ(printed.counterAfter, "8");
     EXPECT_EQ(d.document().variables.counters[0].valueString(), "8");
 }

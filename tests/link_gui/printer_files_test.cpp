@@ -13,7 +13,6 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "app/gui_support.h"
 #include "app/printer_designer.h"
@@ -28,6 +27,7 @@
 #include "link/operations/label_transfer.h"
 #include "link/operations/printer_queries.h"
 #include "link/operations/storage_operations.h"
+#include "link/printed_labels.h"
 #include "link/virtual_printer.h"
 #include "printer/form_file.h"
 #include "render/pictures/picture_readers.h"
@@ -37,12 +37,8 @@
 namespace etiqora {
 namespace {
 
+using link::testing::readFile;
 using link::testing::VirtualPrinter;
-
-std::string readFile(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 QDialog* asDialog(QWidget* w) { return static_cast<QDialog*>(w); }
 
@@ -249,7 +245,7 @@ TEST_F(PrinterFiles, GraphicAndFontStoredFromFilesAreExtractedByteForByte) {
     storeFile("StoreFontM", "FontFileDlg", font, "q"); // the font entry takes one letter: Q
     const GraphicLoad load = loadGraphicFile(picture.toStdString());
     ASSERT_TRUE(load.ok());
-    const std::string fontBytes = readFile(font);
+    const std::string fontBytes = readFile(font.toStdString());
     struct Case {
         int kind;
         const char* name;
@@ -281,7 +277,7 @@ TEST_F(PrinterFiles, GraphicAndFontStoredFromFilesAreExtractedByteForByte) {
         ASSERT_TRUE(seen);
         EXPECT_TRUE(report->seen);
         EXPECT_EQ(report->title, QString("\"%1\" successfully extracted").arg(c.name));
-        EXPECT_EQ(readFile(target), c.stored);
+        EXPECT_EQ(readFile(target.toStdString()), c.stored);
     }
 }
 
@@ -448,7 +444,7 @@ TEST_F(PrinterFiles, ObjectListPicksAPrinterFontAndDeletesOneAfterTheQuestion) {
     EXPECT_EQ(question, "Delete: Are You sure?");
     EXPECT_EQ(afterDelete, QStringList{"P"});
     ASSERT_NE(d.document().findDownloadedFont('P'), nullptr);
-    const std::string bytes = readFile(font);
+    const std::string bytes = readFile(font.toStdString());
     EXPECT_EQ(d.document().findDownloadedFont('P')->fontData, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
@@ -523,7 +519,7 @@ TEST_F(PrinterFiles, SaveAsFormWritesTheFormFileAndAFolderStoredIsSavedBackWhole
     const QString form = out.filePath("SHELF.EJF");
     answerFileDialog("SaveFormDlg", form);
     d.trigger("SaveAsFormM");
-    EXPECT_EQ(readFile(form), formFileBytes(label, CommandSettings{.printerType = 3}));
+    EXPECT_EQ(readFile(form.toStdString()), formFileBytes(label, CommandSettings{.printerType = 3}));
     // Store Directory sends the form file, the graphic and the font of the folder.
     pictureFile();
     QFile::rename(out.filePath("logo.bmp"), out.filePath("LOGO.BMP"));
@@ -557,12 +553,12 @@ TEST_F(PrinterFiles, SaveAsFormWritesTheFormFileAndAFolderStoredIsSavedBackWhole
     EXPECT_EQ(pictures, QStringList{"LOGO"});
     EXPECT_EQ(fonts, QStringList{"F"});
     EXPECT_EQ(d.window->settings().OutputDirectory, back.path().toStdString());
-    EXPECT_EQ(readFile(back.filePath("F.VFT")), readFile(out.filePath("F.VFT")));
+    EXPECT_EQ(readFile(back.filePath("F.VFT").toStdString()), readFile(out.filePath("F.VFT").toStdString()));
     const QImage stored(out.filePath("LOGO.BMP")), extracted(back.filePath("LOGO.BMP"));
     ASSERT_FALSE(extracted.isNull());
     EXPECT_EQ(extracted.convertToFormat(QImage::Format_Mono), stored.convertToFormat(QImage::Format_Mono));
     // The extracted form holds the stored lines after its own comment line.
-    const std::string extractedForm = readFile(back.filePath("SHELF.EJF"));
+    const std::string extractedForm = readFile(back.filePath("SHELF.EJF").toStdString());
     EXPECT_TRUE(extractedForm.starts_with("; Saved by VARNEK etiqora on ")) << extractedForm;
     EXPECT_NE(extractedForm.find("q400"), std::string::npos) << extractedForm;
 }

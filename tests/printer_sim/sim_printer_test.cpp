@@ -95,6 +95,23 @@ TEST(SimPrinter, FormsTakeMemoryAsTheyAreStoredReplacedAndDeleted) {
     EXPECT_EQ(send(session, "\r\nUM\r\n"), "0,1020000,0,28576\r\n");
 }
 
+TEST(SimPrinter, RasterLinesOfAFormTakeMemoryUntilErased) {
+    SimPrinter printer("QM-300X");
+    SimSession session(printer);
+    // A raster line of 2 bytes by 3 rows: its header (10 bytes), data (6) and line end take 18 bytes.
+    const std::string raster = "GW1,1,2,3,\x01\x02\x03\x04\x05\x06\r\n";
+    const std::pair<std::string, const char*> steps[] = {
+        {"FS\"R\"\r\nLO1,1,5,5\r\n" + raster + "FE\r\n", "29,0,0,1048547\r\n"},
+        {"FS\"R\"\r\n" + raster + "FE\r\n", "18,0,0,1048558\r\n"}, // replaces the first R
+        {"FK\"R\"\r\n", "0,0,0,1048576\r\n"},
+    };
+    for (const auto& [bytes, memory] : steps) {
+        send(session, bytes);
+        EXPECT_EQ(send(session, "\r\nUM\r\n"), memory) << bytes.substr(0, 12);
+    }
+    EXPECT_TRUE(printer.forms().empty());
+}
+
 TEST(SimPrinter, FontLengthFromItsRecords) {
     const std::pair<std::string, std::optional<std::size_t>> cases[] = {
         {std::string{1, 0, 2, 'A', 8, 1, 0, 0}, 8},

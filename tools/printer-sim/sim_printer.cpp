@@ -213,14 +213,17 @@ bool SimPrinter::storeLine(std::string_view line) {
         forms_.push_back(std::move(*storing_));
         storing_.reset();
     } else if (!line.empty()) {
-        // Like a real printer's, the memory is finite: lines past it are lost.
-        const std::size_t size = line.size() + 2;
-        if (usedBytes() + size <= MemorySize) {
-            storing_->second.emplace_back(line);
-            formBytes_ += size;
-        }
+        appendToStoredForm(std::string(line));
     }
     return true;
+}
+
+void SimPrinter::appendToStoredForm(std::string line) {
+    // Like a real printer's, the memory is finite: lines past it are lost.
+    const std::size_t size = line.size() + 2;
+    if (usedBytes() + size > MemorySize) return;
+    storing_->second.push_back(std::move(line));
+    formBytes_ += size;
 }
 
 std::string SimPrinter::handleLine(std::string_view line) {
@@ -295,7 +298,7 @@ std::string SimPrinter::handleLine(std::string_view line) {
 
 void SimPrinter::takeRaster(std::string command) {
     if (storing_) {
-        if (usedBytes() + command.size() + 2 <= MemorySize) storing_->second.push_back(std::move(command));
+        appendToStoredForm(std::move(command));
     } else if (job_.lines.size() < MaxLine) {
         job_.lines.push_back(std::move(command));
     }

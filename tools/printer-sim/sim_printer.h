@@ -79,6 +79,8 @@ private:
     void defineVariable(std::string_view line);
     void eraseForms(const std::string& name);
     bool storeLine(std::string_view line);
+    // Adds a line to the form being stored and counts its bytes, when the memory still holds it.
+    void appendToStoredForm(std::string line);
 
     std::string model_;
     std::vector<std::pair<std::string, std::vector<std::string>>> forms_;

@@ -13,10 +13,6 @@ constexpr int ProgressPointSize = 11;
 constexpr int ProgressTick = 100;
 const QColor SkyBlue(166, 202, 240);
 
-} // namespace
-
-namespace {
-
 QFont progressFont(QFont font) {
     font.setBold(true);
     font.setPointSize(ProgressPointSize);

@@ -18,8 +18,6 @@ public:
     explicit ProgressField(QWidget* parent);
     // Paints printed of total; a total of 0 clears the field.
     void showProgress(const link::PrintProgressCounter& progress);
-    int printed() const { return printed_; }
-    int total() const { return total_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

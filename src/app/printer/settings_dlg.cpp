@@ -331,8 +331,7 @@ void TSettingsDlg::getSwitches() {
         auto switches = link::GetSwitches(c);
         if (!switches) {
             // A link that has shown why it could not open leaves the field empty, as the clock does.
-            const std::string shown = c.link.OpenFailureShown() ? std::string() : c.text("NoRespShortLb");
-            clockData_->setText(QString::fromStdString(shown));
+            clockData_->setText(QString::fromStdString(c.shortNoResponseText()));
             return;
         }
         prBauds_->setCurrentIndex(switches->baudItem);

@@ -9,4 +9,8 @@ void PrinterContext::endStep() const {
     else ui.endStep();
 }
 
+std::string PrinterContext::shortNoResponseText() const {
+    return link.OpenFailureShown() ? std::string() : text("NoRespShortLb");
+}
+
 } // namespace etiqora::link

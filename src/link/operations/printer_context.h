@@ -26,6 +26,8 @@ struct PrinterContext {
     // Closes the communication box, or turns it into "No printer response" after a missing reply (not
     // after an open failure the link has shown itself).
     void endStep() const;
+    // The short "no response" text for a field, empty when the link has shown its open failure itself.
+    std::string shortNoResponseText() const;
 };
 
 } // namespace etiqora::link

@@ -42,6 +42,16 @@ std::optional<std::vector<std::string>> readNameList(PrinterLink& link, ObjectKi
     return names;
 }
 
+// Asks for the memory use on an open link; the reply line, or nothing when the link failed or the
+// printer did not answer.
+std::optional<std::string> readMemoryLine(PrinterLink& link) {
+    link.SendCommand("\r\nUM\r\n");
+    std::string line;
+    if (!link.LinkFailed()) link.ReadReply(line, replies::MemoryLine);
+    if (link.LinkFailed() || link.NoResponse()) return std::nullopt;
+    return line;
+}
+
 bool readIdentification(PrinterLink& link, PrinterInfo& info) {
     link.SendCommand("\r\nU@\r\n");
     if (link.LinkFailed()) return false;
@@ -65,11 +75,8 @@ std::optional<PrinterInfo> ReadPrinterInfo(const PrinterContext& context) {
     PrinterInfo info;
     std::optional<PrinterInfo> result;
     if (readIdentification(link, info)) {
-        link.SendCommand("\r\nUM\r\n");
-        std::string line;
-        if (!link.LinkFailed()) link.ReadReply(line, replies::MemoryLine);
-        if (!link.LinkFailed() && !link.NoResponse()) {
-            info.memory = replies::parseMemoryLine(line).value_or(replies::MemoryUsage{});
+        if (auto line = readMemoryLine(link)) {
+            info.memory = replies::parseMemoryLine(*line).value_or(replies::MemoryUsage{});
             bool complete = true;
             for (ObjectKind kind : {ObjectKind::Forms, ObjectKind::Graphics, ObjectKind::Fonts}) {
                 auto names = readNameList(link, kind);
@@ -142,12 +149,10 @@ std::optional<KindListing> ReceiveKindListing(const PrinterContext& context, Obj
     PrinterLink& link = context.link;
     if (!link.OpenLink()) return std::nullopt;
     std::optional<KindListing> listing;
-    link.SendCommand("\r\nUM\r\n");
-    std::string line;
-    if (!link.LinkFailed()) link.ReadReply(line, replies::MemoryLine);
-    if (!link.LinkFailed() && !link.NoResponse() && !line.empty()) {
+    auto line = readMemoryLine(link);
+    if (line && !line->empty()) {
         auto names = readNameList(link, kind);
-        if (names) listing = KindListing{replies::parseMemoryLine(line).value_or(replies::MemoryUsage{}), std::move(*names)};
+        if (names) listing = KindListing{replies::parseMemoryLine(*line).value_or(replies::MemoryUsage{}), std::move(*names)};
     }
     link.CloseLink();
     return listing;

@@ -56,7 +56,7 @@ bool SetClock(const PrinterContext& context, const std::tm& localTime) {
 std::string GetClock(const PrinterContext& context) {
     auto reply = askPrinter(context, "\r\nTI\r\n", replies::ClockLine);
     if (reply) return replies::clockDisplay(*reply);
-    return context.link.OpenFailureShown() ? std::string() : context.text("NoRespShortLb");
+    return context.shortNoResponseText();
 }
 
 bool Calibrate(const PrinterContext& context, int waitMs) {

@@ -84,6 +84,15 @@ void sendDeletes(PrinterLink& link, ObjectKind kind, const std::vector<std::stri
     }
 }
 
+// Deletes the named objects of one kind on the printer; true unless the link failed.
+bool deleteOnLink(const PrinterContext& context, ObjectKind kind, const std::vector<std::string>& names) {
+    PrinterLink& link = context.link;
+    if (!link.OpenLink()) return false;
+    sendDeletes(link, kind, names);
+    link.CloseLink();
+    return !link.LinkFailed();
+}
+
 } // namespace
 
 bool SendGraphic(const PrinterContext& context, const std::string& name, std::span<const std::uint8_t> pcx) {
@@ -171,19 +180,11 @@ bool DeleteObjects(const PrinterContext& context, ObjectKind kind, const std::ve
     if (names.empty()) return false;
     const char* question = names.size() == 1 ? "DeleteFileLb" : "DeleteFilesLb";
     if (!context.ui.ask(context.text("WarningLb"), context.text(question))) return false;
-    PrinterLink& link = context.link;
-    if (!link.OpenLink()) return false;
-    sendDeletes(link, kind, names);
-    link.CloseLink();
-    return !link.LinkFailed();
+    return deleteOnLink(context, kind, names);
 }
 
 bool DeleteObject(const PrinterContext& context, ObjectKind kind, const std::string& name) {
-    PrinterLink& link = context.link;
-    if (!link.OpenLink()) return false;
-    sendDeletes(link, kind, {name});
-    link.CloseLink();
-    return !link.LinkFailed();
+    return deleteOnLink(context, kind, {name});
 }
 
 } // namespace etiqora::link

@@ -42,7 +42,6 @@ private:
     void StoreBtClick();
     void choose(const std::string& name);
 
-    Mode mode_;
     Actions actions_;
     QLabel* existLb_;
     QListWidget* nameList_;

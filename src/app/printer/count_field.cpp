@@ -6,13 +6,15 @@ namespace etiqora::app {
 namespace {
 constexpr int LeastCount = 1;
 constexpr int MostCount = 999;
-} // namespace
 
+// The count typed: a number 1..999, or `previous` for anything else.
 int keptCount(const QString& text, int previous) {
     bool number = false;
     const int value = text.trimmed().toInt(&number);
     return number && value >= LeastCount && value <= MostCount ? value : previous;
 }
+
+} // namespace
 
 CountField::CountField(const char* name, int& count, QWidget* parent) : QLineEdit(parent), count_(count) {
     setObjectName(name);
@@ -20,10 +22,9 @@ CountField::CountField(const char* name, int& count, QWidget* parent) : QLineEdi
     connect(this, &QLineEdit::editingFinished, this, &CountField::take);
 }
 
-int CountField::take() {
+void CountField::take() {
     count_ = keptCount(text(), count_);
     setText(QString::number(count_));
-    return count_;
 }
 
 } // namespace etiqora::app

@@ -13,17 +13,14 @@ struct PrintCounts {
     std::string formName; // of the form loaded in the printer; empty when unknown
 };
 
-// The count typed: a number 1..999, or `previous` for anything else.
-int keptCount(const QString& text, int previous);
-
 // A field of sets or copies over a count: leaving it keeps a valid number at once; anything else
 // leaves the count as it was and the field shows it again.
 class CountField : public QLineEdit {
     Q_OBJECT
 public:
     CountField(const char* name, int& count, QWidget* parent);
-    // Keeps what is typed when it is a valid count; the count in force.
-    int take();
+    // Keeps what is typed when it is a valid count; the field then shows the count in force.
+    void take();
 
 private:
     int& count_;

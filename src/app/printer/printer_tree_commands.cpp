@@ -1,6 +1,5 @@
 // The main window's commands that show what the printer holds: the Files and Forms panel, the printer
 // tree with its delete, save and open, the object list's reading, and opening a stored form.
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScrollArea>
@@ -36,22 +35,19 @@ void TQLedit::saveExtracted(link::ObjectKind kind, const std::string& name) {
         const char* title;
         const char* suffix;
         const char* filesLabel;
-        const char* pattern;
+        QString (*filter)(const QString& filesText);
     };
-    static constexpr Dialog dialogs[] = {{"SaveFormLb", "EJF", "FormsCapLb", " (*.ejf *.EJF)"},
-                                         {"SavePictLb", "BMP", "PictFilesLb", " (*.bmp *.BMP);;PCX files (*.pcx *.PCX)"},
-                                         {"SaveFontLb", "VFT", "FontsCapLb", " (*.vft *.VFT)"}};
+    static constexpr Dialog dialogs[] = {
+        {"SaveFormLb", "EJF", "FormsCapLb", &TQLedit::formFilter},
+        {"SavePictLb", "BMP", "PictFilesLb",
+         [](const QString& filesText) { return filesText + " (*.bmp *.BMP);;PCX files (*.pcx *.PCX)"; }},
+        {"SaveFontLb", "VFT", "FontsCapLb",
+         [](const QString& filesText) { return filesText + " (*.vft *.VFT)"; }}};
     const Dialog& d = dialogs[static_cast<int>(kind)];
-    QFileDialog dialog(this, message(d.title), QString::fromStdString(settings_.WorkDirectory),
-                       message(d.filesLabel) + d.pattern);
-    dialog.setObjectName("SaveExtractedDlg");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The extraction asks before it overwrites a file.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(d.suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().first();
+    const QString path =
+        askSavePath(message(d.title), d.filter(message(d.filesLabel)), "SaveExtractedDlg", d.suffix);
+    if (path.isEmpty()) return;
     settings_.WorkDirectory = QFileInfo(path).absolutePath().toStdString();
     const link::PrinterContext& context = printer().context(settings_);
     const std::filesystem::path target = path.toStdString();

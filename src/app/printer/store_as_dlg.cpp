@@ -30,7 +30,7 @@ const char* headingLabel(TStoreAsDlg::Mode mode) {
 
 TStoreAsDlg::TStoreAsDlg(Mode mode, const QString& caption, const MessageTable& messages, Actions actions,
                          QWidget* parent)
-    : QDialog(parent), mode_(mode), actions_(std::move(actions)) {
+    : QDialog(parent), actions_(std::move(actions)) {
     setObjectName("StoreAsDlg");
     auto text = [&messages](const char* label) { return QString::fromStdString(messages.text(label)); };
     setWindowTitle(selecting() ? text("SelectFormLb") : caption);

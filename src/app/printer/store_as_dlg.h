@@ -30,7 +30,6 @@ public:
     TStoreAsDlg(Mode mode, const QString& caption, const MessageTable& messages, Actions actions,
                 QWidget* parent);
 
-    Mode mode() const { return mode_; }
     bool selecting() const { return static_cast<bool>(actions_.select); }
     // The printer's names, shown sorted; the name entry is emptied and takes the focus.
     void setNames(const std::vector<std::string>& names);
@@ -43,7 +42,6 @@ private:
     void StoreBtClick();
     void choose(const std::string& name);
 
-    Mode mode_;
     Actions actions_;
     QLabel* existLb_;
     QListWidget* nameList_;

@@ -34,30 +34,24 @@ const char* kindWord(TStoreAsDlg::Mode mode) {
     }
 }
 
-QString formFilter(const QString& formsText) {
-    return formsText + " (*.ejf *.EJF)";
-}
-
 QString folderOf(const QString& path) {
     return QFileInfo(path).absolutePath();
 }
 
 } // namespace
 
+QString TQLedit::formFilter(const QString& formsText) {
+    return formsText + " (*.ejf *.EJF)";
+}
+
 void TQLedit::saveAsForm() {
     if (document_.figures.CountFigures() == 0) {
         showMessage("ErrorLb", "EmptyFormLb");
         return;
     }
-    QFileDialog dialog(this, message("SaveAsFormLb"), QString::fromStdString(settings_.WorkDirectory),
-                       formFilter(message("FormsCapLb")));
-    dialog.setObjectName("SaveFormDlg");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("EJF");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().first();
+    const QString path =
+        askSavePath(message("SaveAsFormLb"), formFilter(message("FormsCapLb")), "SaveFormDlg", "EJF");
+    if (path.isEmpty()) return;
     if (QFileInfo::exists(path) && !showMessage("WarningLb", "FileExistsLb", true)) return;
     settings_.WorkDirectory = folderOf(path).toStdString();
     const FormFileResult result = saveFormFile(path.toStdString(), document_, commandSettings());

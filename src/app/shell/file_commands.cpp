@@ -1,5 +1,5 @@
 // The File menu's label commands: new, open (with backup and preview), save, save as, and the
-// question before unsaved changes are dropped.
+// question before unsaved changes are dropped; and the save dialog of the commands that write files.
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -100,15 +100,9 @@ bool TQLedit::saveAsLabel() {
         showMessage("ErrorLb", "EmptyFormLb");
         return false;
     }
-    QFileDialog dialog(this, message("SaveAsLabelLb"), QString::fromStdString(settings_.WorkDirectory),
-                       labelFilter(message("LEFilesLb")));
-    dialog.setObjectName("SaveLabelDlg");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("VLB");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    QString path = dialog.selectedFiles().first();
+    const QString path =
+        askSavePath(message("SaveAsLabelLb"), labelFilter(message("LEFilesLb")), "SaveLabelDlg", "VLB");
+    if (path.isEmpty()) return false;
     if (QFileInfo::exists(path) && !showMessage("WarningLb", "FileExistsLb", true)) return false;
     LabelWriteResult result = saveLabelFile(path.toStdString(), document_, fileOptions());
     if (!result.written) {
@@ -119,6 +113,18 @@ bool TQLedit::saveAsLabel() {
     history_.markSaved();
     setFileName(path);
     return true;
+}
+
+QString TQLedit::askSavePath(const QString& title, const QString& filter, const char* objectName,
+                             const char* suffix) {
+    QFileDialog dialog(this, title, QString::fromStdString(settings_.WorkDirectory), filter);
+    dialog.setObjectName(objectName);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
 }
 
 } // namespace etiqora::app

@@ -245,6 +245,12 @@ private:
     TObjListDlg::Actions objectListActions(link::ObjectKind kind);
     // Asks for a file and extracts the stored object into it.
     void saveExtracted(link::ObjectKind kind, const std::string& name);
+    // The save dialog at the work folder; a name typed without an extension gets `suffix`. It does not ask
+    // before replacing a file: the caller does. Empty when cancelled.
+    QString askSavePath(const QString& title, const QString& filter, const char* objectName,
+                        const char* suffix);
+    // The file filter of form files, after the message table's `formsText`.
+    static QString formFilter(const QString& formsText);
 
     std::unique_ptr<SettingsStore> store_;
     Settings settings_;

@@ -11,9 +11,10 @@
 #include "messages/message_table.h"
 
 class QLabel;
-class QListWidget;
 
 namespace etiqora::app {
+
+class NameGrid;
 
 class TObjListDlg : public QDialog {
     Q_OBJECT
@@ -47,7 +48,7 @@ private:
     const MessageTable& messages_;
     Actions actions_;
     QLabel* infoLb_;
-    QListWidget* objList_;
+    NameGrid* objList_;
     std::string picked_;
 };
 

@@ -1,21 +1,18 @@
 // The store and form selection dialog.
 #include "app/printer/store_as_dlg.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "app/i18n/form_texts.h"
+#include "app/printer/name_grid.h"
 #include "app/printer/named_widgets.h"
 
 namespace etiqora::app {
 namespace {
 
-constexpr int Columns = 4, RowHeight = 20, ColumnWidth = 90;
 constexpr int NameLength = 8;
 
 const char* headingLabel(TStoreAsDlg::Mode mode) {
@@ -42,17 +39,8 @@ TStoreAsDlg::TStoreAsDlg(Mode mode, const QString& caption, const MessageTable& 
     keepUntranslated(existLb_);
     layout->addWidget(existLb_);
 
-    nameList_ = new QListWidget(this);
+    nameList_ = new NameGrid(this);
     nameList_->setObjectName("NameList");
-    nameList_->setFlow(QListView::LeftToRight);
-    nameList_->setWrapping(true);
-    nameList_->setResizeMode(QListView::Adjust);
-    nameList_->setUniformItemSizes(true);
-    nameList_->setGridSize(QSize(ColumnWidth, RowHeight));
-    nameList_->setSortingEnabled(true);
-    nameList_->setFixedWidth(Columns * ColumnWidth + 2 * nameList_->frameWidth() + 4);
-    nameList_->setMinimumHeight(8 * RowHeight);
-    nameList_->viewport()->installEventFilter(this);
     layout->addWidget(nameList_);
 
     auto* entry = new QHBoxLayout;
@@ -114,14 +102,6 @@ void TStoreAsDlg::choose(const std::string& name) {
     }
     accept();
     actions_.select(name);
-}
-
-bool TStoreAsDlg::eventFilter(QObject* watched, QEvent* event) {
-    // A press outside the names clears the selection.
-    if (watched == nameList_->viewport() && event->type() == QEvent::MouseButtonPress &&
-        !nameList_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
-        nameList_->clearSelection();
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace etiqora::app

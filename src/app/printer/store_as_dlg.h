@@ -11,10 +11,11 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace etiqora::app {
+
+class NameGrid;
 
 class TStoreAsDlg : public QDialog {
     Q_OBJECT
@@ -36,9 +37,6 @@ public:
     void setNames(const std::vector<std::string>& names);
     bool listed(const std::string& name) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void StoreBtClick();
     void choose(const std::string& name);
@@ -46,7 +44,7 @@ private:
     Mode mode_;
     Actions actions_;
     QLabel* existLb_;
-    QListWidget* nameList_;
+    NameGrid* nameList_;
     QLineEdit* nameEd_;
     QPushButton* storeBt_;
 };

@@ -434,6 +434,9 @@ TEST_F(PrinterFiles, ObjectListPicksAPrinterFontAndDeletesOneAfterTheQuestion) {
                 question = ask->windowTitle() + ": " + ask->findChild<QLabel*>("TextLb")->text();
                 click(ask, "YesBt");
             });
+            // The key reaches the list of the active window, as it does on a desktop once the message closed.
+            list->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(list));
             QTest::keyClick(names, Qt::Key_Delete);
             for (int i = 0; i < names->count(); ++i) afterDelete << names->item(i)->text();
             names->setCurrentRow(0);

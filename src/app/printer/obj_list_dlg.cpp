@@ -1,9 +1,8 @@
 // The printer object list.
 #include "app/printer/obj_list_dlg.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/i18n/form_texts.h"
@@ -26,7 +25,8 @@ TObjListDlg::TObjListDlg(Mode mode, const MessageTable& messages, Actions action
     layout->addWidget(infoLb_);
     objList_ = new NameGrid(this);
     objList_->setObjectName("ObjList");
-    objList_->installEventFilter(this);
+    connect(new QShortcut(QKeySequence::Delete, objList_), &QShortcut::activated, this,
+            &TObjListDlg::deleteSelected);
     layout->addWidget(objList_);
     QPushButton* extractBt = namedButton("ExtractBt", text("ExtractLb"), this);
     extractBt->setDefault(true);
@@ -81,15 +81,6 @@ void TObjListDlg::deleteSelected() {
     if (!item || !item->isSelected()) return;
     if (!ShowMessageBox(text("DeleteLb"), text("ConfirmLb"), true, this)) return;
     if (actions_.remove(item->text().toStdString())) fill();
-}
-
-bool TObjListDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == objList_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        deleteSelected();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace etiqora::app

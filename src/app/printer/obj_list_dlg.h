@@ -36,7 +36,6 @@ public:
     const std::string& picked() const { return picked_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

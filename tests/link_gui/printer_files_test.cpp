@@ -651,8 +651,10 @@ TEST(StoreAsDialog, EntryLimitsAndSelectionOfListedNamesOnly) {
     MessageTable messages;
     std::vector<std::string> stored, selected;
     auto keep = [](std::vector<std::string>& to) { return [&to](const std::string& n) { to.push_back(n); }; };
+    auto keepStored = [&stored](app::TStoreAsDlg&, const std::string& n) { stored.push_back(n); };
     {
-        app::TStoreAsDlg font(app::TStoreAsDlg::Mode::FontFile, "Store A.VFT", messages, {keep(stored), {}}, nullptr);
+        app::TStoreAsDlg font(app::TStoreAsDlg::Mode::FontFile, "Store A.VFT", messages, {keepStored, {}},
+                              nullptr);
         font.setNames({"B", "A"});
         EXPECT_EQ(font.windowTitle(), "Store A.VFT");
         EXPECT_EQ(font.findChild<QLabel*>("ExistLb")->text(), "Existing fonts:");
@@ -662,7 +664,7 @@ TEST(StoreAsDialog, EntryLimitsAndSelectionOfListedNamesOnly) {
     }
     stored.clear();
     app::TStoreAsDlg form(app::TStoreAsDlg::Mode::CurrentLabel, "Store Current Label", messages,
-                          {keep(stored), {}}, nullptr);
+                          {keepStored, {}}, nullptr);
     typeAndPress(&form, "abcdefghij");
     EXPECT_EQ(stored, std::vector<std::string>{"ABCDEFGH"}); // the next dialog takes eight again
     typeAndPress(&form, "");

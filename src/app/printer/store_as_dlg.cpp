@@ -34,10 +34,10 @@ TStoreAsDlg::TStoreAsDlg(Mode mode, const QString& caption, const MessageTable& 
     // Every text depends on the mode and comes from the message table.
     keepUntranslated(this);
     auto* layout = new QVBoxLayout(this);
-    existLb_ = new QLabel(text(headingLabel(mode)), this);
-    existLb_->setObjectName("ExistLb");
-    keepUntranslated(existLb_);
-    layout->addWidget(existLb_);
+    auto* existLb = new QLabel(text(headingLabel(mode)), this);
+    existLb->setObjectName("ExistLb");
+    keepUntranslated(existLb);
+    layout->addWidget(existLb);
 
     nameList_ = new NameGrid(this);
     nameList_->setObjectName("NameList");
@@ -51,12 +51,12 @@ TStoreAsDlg::TStoreAsDlg(Mode mode, const QString& caption, const MessageTable& 
     nameEd_->setObjectName("NameEd");
     nameEd_->setMaxLength(mode == Mode::FontFile ? 1 : NameLength);
     nameLb->setBuddy(nameEd_);
-    storeBt_ = namedButton("StoreBt", text(selecting() ? "SelectLb" : "StoreLb"), this);
-    storeBt_->setDefault(true);
-    keepUntranslated(storeBt_);
+    QPushButton* storeBt = namedButton("StoreBt", text(selecting() ? "SelectLb" : "StoreLb"), this);
+    storeBt->setDefault(true);
+    keepUntranslated(storeBt);
     entry->addWidget(nameLb);
     entry->addWidget(nameEd_, 1);
-    entry->addWidget(storeBt_);
+    entry->addWidget(storeBt);
     layout->addLayout(entry);
 
     // Names are upper case whatever is typed.
@@ -71,7 +71,7 @@ TStoreAsDlg::TStoreAsDlg(Mode mode, const QString& caption, const MessageTable& 
         nameEd_->setText(item->text());
         choose(item->text().toStdString());
     });
-    connect(storeBt_, &QPushButton::clicked, this, &TStoreAsDlg::StoreBtClick);
+    connect(storeBt, &QPushButton::clicked, this, &TStoreAsDlg::StoreBtClick);
 }
 
 void TStoreAsDlg::setNames(const std::vector<std::string>& names) {
@@ -97,7 +97,7 @@ void TStoreAsDlg::StoreBtClick() {
 
 void TStoreAsDlg::choose(const std::string& name) {
     if (!selecting()) {
-        actions_.store(name);
+        actions_.store(*this, name);
         return;
     }
     accept();

@@ -9,9 +9,7 @@
 
 #include "messages/message_table.h"
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace etiqora::app {
 
@@ -22,9 +20,10 @@ class TStoreAsDlg : public QDialog {
 public:
     // What is stored; the printer's names listed are of the matching kind (forms for both form modes).
     enum class Mode { FormFile = 0, PictureFile = 1, FontFile = 2, CurrentLabel = 3 };
-    // Storing runs `store` with the typed name; selecting runs `select` with a listed name and closes.
+    // Storing runs `store` with the dialog and the typed name; selecting runs `select` with a listed name
+    // and closes.
     struct Actions {
-        std::function<void(const std::string&)> store;
+        std::function<void(TStoreAsDlg&, const std::string&)> store;
         std::function<void(const std::string&)> select;
     };
     // Store mode when `actions.select` is empty; then `caption` is the opener's caption.
@@ -43,10 +42,8 @@ private:
 
     Mode mode_;
     Actions actions_;
-    QLabel* existLb_;
     NameGrid* nameList_;
     QLineEdit* nameEd_;
-    QPushButton* storeBt_;
 };
 
 } // namespace etiqora::app

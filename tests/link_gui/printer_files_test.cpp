@@ -430,6 +430,9 @@ TEST_F(PrinterFiles, ObjectListPicksAPrinterFontAndDeletesOneAfterTheQuestion) {
                 question = ask->windowTitle() + ": " + ask->findChild<QLabel*>("TextLb")->text();
                 click(ask, "YesBt");
             });
+            // The key reaches the list of the active window, as it does on a desktop once the message closed.
+            list->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(list));
             QTest::keyClick(names, Qt::Key_Delete);
             for (int i = 0; i < names->count(); ++i) afterDelete << names->item(i)->text();
             names->setCurrentRow(0);
@@ -644,8 +647,10 @@ TEST(StoreAsDialog, EntryLimitsAndSelectionOfListedNamesOnly) {
     MessageTable messages;
     std::vector<std::string> stored, selected;
     auto keep = [](std::vector<std::string>& to) { return [&to](const std::string& n) { to.push_back(n); }; };
+    auto keepStored = [&stored](app::TStoreAsDlg&, const std::string& n) { stored.push_back(n); };
     {
-        app::TStoreAsDlg font(app::TStoreAsDlg::Mode::FontFile, "Store A.VFT", messages, {keep(stored), {}}, nullptr);
+        app::TStoreAsDlg font(app::TStoreAsDlg::Mode::FontFile, "Store A.VFT", messages, {keepStored, {}},
+                              nullptr);
         font.setNames({"B", "A"});
         EXPECT_EQ(font.windowTitle(), "Store A.VFT");
         EXPECT_EQ(font.findChild<QLabel*>("ExistLb")->text(), "Existing fonts:");
@@ -655,7 +660,7 @@ TEST(StoreAsDialog, EntryLimitsAndSelectionOfListedNamesOnly) {
     }
     stored.clear();
     app::TStoreAsDlg form(app::TStoreAsDlg::Mode::CurrentLabel, "Store Current Label", messages,
-                          {keep(stored), {}}, nullptr);
+                          {keepStored, {}}, nullptr);
     typeAndPress(&form, "abcdefghij");
     EXPECT_EQ(stored, std::vector<std::string>{"ABCDEFGH"}); // the next dialog takes eight again
     typeAndPress(&form, "");

@@ -50,6 +50,17 @@ QStringList codePageNamesOf(const std::vector<LanguageLine>& lines) {
     return names;
 }
 
+QString builtInName(int page) {
+    const std::string_view name = codePageName(page);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// Where `page` stands in Languages::englishCodePageNames().
+int namePosition(int page) {
+    if (page < codepage::SingleByteCount) return page;
+    return page == codepage::AsciiAsian ? codepage::SingleByteCount : codepage::SingleByteCount + 1;
+}
+
 } // namespace
 
 Languages::Languages(QString folder, MessageTable& messages,
@@ -66,14 +77,15 @@ Languages::~Languages() {
 
 QStringList Languages::englishCodePageNames() {
     QStringList names;
-    auto add = [&](int page) {
-        names << QString::fromUtf8(codePageName(page).data(), codePageName(page).size());
-    };
     for (int page = 0; page < codepage::SingleByteCount; ++page)
-        add(page);
-    add(codepage::AsciiAsian);
-    add(codepage::Utf8);
+        names << builtInName(page);
+    names << builtInName(codepage::AsciiAsian) << builtInName(codepage::Utf8);
     return names;
+}
+
+QString codePageDisplayName(const QStringList& names, int page) {
+    const QString name = names.value(namePosition(page));
+    return name.isEmpty() ? builtInName(page) : name;
 }
 
 int Languages::FindLanguageFiles(const QString& programLanguage, bool apply) {

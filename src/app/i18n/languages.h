@@ -46,6 +46,7 @@ public:
     // Applies the language in force to one window now.
     void translate(QWidget& form);
 
+    // The built-in names: the single-byte pages in order, then ASCII+Asian, then UTF-8.
     static QStringList englishCodePageNames();
 
 signals:
@@ -72,5 +73,9 @@ private:
     // Raised by every language applied; a window keeps the number it was translated at.
     int generation_ = 0;
 };
+
+// The name code page `page` shows under: its entry in `names` (ordered as englishCodePageNames), else its
+// built-in name.
+QString codePageDisplayName(const QStringList& names, int page);
 
 } // namespace etiqora::app

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "text/code_pages.h"
+#include "app/i18n/languages.h"
 
 namespace etiqora::app {
 
@@ -94,13 +94,8 @@ void TSetupDlg::prepare(const LabelSetup& setup, int units, int printerType, int
     timeFmt_->setText(QString::fromStdString(setup.TimeFormat));
     codePages_ = codePageList(printerType, eastAsianFont, setup.Language);
     language_->clear();
-    for (const CodePageEntry& e : codePages_) {
-        const int at = e.language < codepage::SingleByteCount ? e.language
-                       : e.language == codepage::AsciiAsian   ? codepage::SingleByteCount
-                                                              : codepage::SingleByteCount + 1;
-        const QString name = pageNames_.value(at);
-        language_->addItem(name.isEmpty() ? QString::fromStdString(e.name) : name);
-    }
+    for (const CodePageEntry& e : codePages_)
+        language_->addItem(codePageDisplayName(pageNames_, e.language));
     language_->setCurrentIndex(codePageEntry(codePages_, setup.Language));
     showWorkingCopy();
 }

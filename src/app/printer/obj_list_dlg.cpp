@@ -1,23 +1,16 @@
 // The printer object list.
 #include "app/printer/obj_list_dlg.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
-#include <QMouseEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/i18n/form_texts.h"
+#include "app/printer/name_grid.h"
 #include "app/printer/named_widgets.h"
 #include "app/shell/message_box.h"
 
 namespace etiqora::app {
-namespace {
-
-constexpr int Columns = 4, RowHeight = 20, ColumnWidth = 90;
-
-} // namespace
 
 TObjListDlg::TObjListDlg(Mode mode, const MessageTable& messages, Actions actions, QWidget* parent)
     : QDialog(parent), mode_(mode), messages_(messages), actions_(std::move(actions)) {
@@ -30,18 +23,10 @@ TObjListDlg::TObjListDlg(Mode mode, const MessageTable& messages, Actions action
     infoLb_->setObjectName("InfoLb");
     keepUntranslated(infoLb_);
     layout->addWidget(infoLb_);
-    objList_ = new QListWidget(this);
+    objList_ = new NameGrid(this);
     objList_->setObjectName("ObjList");
-    objList_->setFlow(QListView::LeftToRight);
-    objList_->setWrapping(true);
-    objList_->setResizeMode(QListView::Adjust);
-    objList_->setUniformItemSizes(true);
-    objList_->setGridSize(QSize(ColumnWidth, RowHeight));
-    objList_->setSortingEnabled(true);
-    objList_->setFixedWidth(Columns * ColumnWidth + 2 * objList_->frameWidth() + 4);
-    objList_->setMinimumHeight(8 * RowHeight);
-    objList_->installEventFilter(this);
-    objList_->viewport()->installEventFilter(this);
+    connect(new QShortcut(QKeySequence::Delete, objList_), &QShortcut::activated, this,
+            &TObjListDlg::deleteSelected);
     layout->addWidget(objList_);
     QPushButton* extractBt = namedButton("ExtractBt", text("ExtractLb"), this);
     extractBt->setDefault(true);
@@ -96,19 +81,6 @@ void TObjListDlg::deleteSelected() {
     if (!item || !item->isSelected()) return;
     if (!ShowMessageBox(text("DeleteLb"), text("ConfirmLb"), true, this)) return;
     if (actions_.remove(item->text().toStdString())) fill();
-}
-
-bool TObjListDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == objList_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        deleteSelected();
-        return true;
-    }
-    // A press outside the names clears the selection.
-    if (watched == objList_->viewport() && event->type() == QEvent::MouseButtonPress &&
-        !objList_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
-        objList_->clearSelection();
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace etiqora::app

@@ -11,9 +11,10 @@
 #include "messages/message_table.h"
 
 class QLabel;
-class QListWidget;
 
 namespace etiqora::app {
+
+class NameGrid;
 
 class TObjListDlg : public QDialog {
     Q_OBJECT
@@ -35,7 +36,6 @@ public:
     const std::string& picked() const { return picked_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -47,7 +47,7 @@ private:
     const MessageTable& messages_;
     Actions actions_;
     QLabel* infoLb_;
-    QListWidget* objList_;
+    NameGrid* objList_;
     std::string picked_;
 };
 

@@ -140,7 +140,8 @@ void TQLedit::printStoredForm() {
 
 void TQLedit::selectStoredForm() {
     std::string chosen;
-    openStoreDialog(TStoreAsDlg::Mode::FormFile, {}, {}, [&chosen](const std::string& name) { chosen = name; });
+    openStoreDialog(TStoreAsDlg::Mode::FormFile, {}, {}, {},
+                    [&chosen](const std::string& name) { chosen = name; });
     if (chosen.empty() || !openPrinterForm(chosen)) return;
     // The chosen form becomes the printer's loaded form, and its name and variables are read back.
     const link::PrinterContext& context = printer().context(settings_);

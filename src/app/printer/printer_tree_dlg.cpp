@@ -111,13 +111,8 @@ QTreeWidgetItem* TPrinterTreeDlg::kindNode(link::ObjectKind kind) const {
     return root ? root->child(static_cast<int>(kind)) : nullptr;
 }
 
-std::vector<QTreeWidgetItem*> TPrinterTreeDlg::selected() const {
-    const QList<QTreeWidgetItem*> items = tree_->selectedItems();
-    return {items.begin(), items.end()};
-}
-
 void TPrinterTreeDlg::TreeClick() {
-    const std::vector<QTreeWidgetItem*> items = selected();
+    const QList<QTreeWidgetItem*> items = tree_->selectedItems();
     if (items.empty()) {
         for (QPushButton* b : {editBt_, saveBt_, deleteBt_}) b->setEnabled(false);
         return;
@@ -135,7 +130,7 @@ void TPrinterTreeDlg::TreeClick() {
 }
 
 void TPrinterTreeDlg::EditBtClick() {
-    const std::vector<QTreeWidgetItem*> items = selected();
+    const QList<QTreeWidgetItem*> items = tree_->selectedItems();
     if (!editBt_->isEnabled() || items.size() != 1) return;
     const std::string name = items.front()->text(0).toStdString();
     if (!actions_.edit(name)) return;
@@ -149,7 +144,7 @@ void TPrinterTreeDlg::TreeDblClick() {
 }
 
 void TPrinterTreeDlg::SaveBtClick() {
-    const std::vector<QTreeWidgetItem*> items = selected();
+    const QList<QTreeWidgetItem*> items = tree_->selectedItems();
     if (items.empty()) return;
     std::vector<PrinterObject> objects;
     auto addNamesOf = [&objects](QTreeWidgetItem* node) {
@@ -176,7 +171,7 @@ void TPrinterTreeDlg::SaveBtClick() {
 }
 
 void TPrinterTreeDlg::DeleteBtClick() {
-    const std::vector<QTreeWidgetItem*> items = selected();
+    const QList<QTreeWidgetItem*> items = tree_->selectedItems();
     if (items.empty() || level(items.front()) != 2) return;
     const auto kind = static_cast<link::ObjectKind>(items.front()->parent()->data(0, Qt::UserRole).toInt());
     std::vector<std::string> names;

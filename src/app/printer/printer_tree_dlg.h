@@ -56,7 +56,6 @@ private:
     void TreeDblClick();
     // Notes which kind nodes are expanded.
     void noteExpanded();
-    std::vector<QTreeWidgetItem*> selected() const;
     QTreeWidgetItem* kindNode(link::ObjectKind kind) const;
 
     const MessageTable& messages_;

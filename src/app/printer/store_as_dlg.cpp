@@ -1,21 +1,18 @@
 // The store and form selection dialog.
 #include "app/printer/store_as_dlg.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "app/i18n/form_texts.h"
+#include "app/printer/name_grid.h"
 #include "app/printer/named_widgets.h"
 
 namespace etiqora::app {
 namespace {
 
-constexpr int Columns = 4, RowHeight = 20, ColumnWidth = 90;
 constexpr int NameLength = 8;
 
 const char* headingLabel(TStoreAsDlg::Mode mode) {
@@ -37,22 +34,13 @@ TStoreAsDlg::TStoreAsDlg(Mode mode, const QString& caption, const MessageTable& 
     // Every text depends on the mode and comes from the message table.
     keepUntranslated(this);
     auto* layout = new QVBoxLayout(this);
-    existLb_ = new QLabel(text(headingLabel(mode)), this);
-    existLb_->setObjectName("ExistLb");
-    keepUntranslated(existLb_);
-    layout->addWidget(existLb_);
+    auto* existLb = new QLabel(text(headingLabel(mode)), this);
+    existLb->setObjectName("ExistLb");
+    keepUntranslated(existLb);
+    layout->addWidget(existLb);
 
-    nameList_ = new QListWidget(this);
+    nameList_ = new NameGrid(this);
     nameList_->setObjectName("NameList");
-    nameList_->setFlow(QListView::LeftToRight);
-    nameList_->setWrapping(true);
-    nameList_->setResizeMode(QListView::Adjust);
-    nameList_->setUniformItemSizes(true);
-    nameList_->setGridSize(QSize(ColumnWidth, RowHeight));
-    nameList_->setSortingEnabled(true);
-    nameList_->setFixedWidth(Columns * ColumnWidth + 2 * nameList_->frameWidth() + 4);
-    nameList_->setMinimumHeight(8 * RowHeight);
-    nameList_->viewport()->installEventFilter(this);
     layout->addWidget(nameList_);
 
     auto* entry = new QHBoxLayout;
@@ -63,12 +51,12 @@ TStoreAsDlg::TStoreAsDlg(Mode mode, const QString& caption, const MessageTable& 
     nameEd_->setObjectName("NameEd");
     nameEd_->setMaxLength(mode == Mode::FontFile ? 1 : NameLength);
     nameLb->setBuddy(nameEd_);
-    storeBt_ = namedButton("StoreBt", text(selecting() ? "SelectLb" : "StoreLb"), this);
-    storeBt_->setDefault(true);
-    keepUntranslated(storeBt_);
+    QPushButton* storeBt = namedButton("StoreBt", text(selecting() ? "SelectLb" : "StoreLb"), this);
+    storeBt->setDefault(true);
+    keepUntranslated(storeBt);
     entry->addWidget(nameLb);
     entry->addWidget(nameEd_, 1);
-    entry->addWidget(storeBt_);
+    entry->addWidget(storeBt);
     layout->addLayout(entry);
 
     // Names are upper case whatever is typed.
@@ -83,7 +71,7 @@ TStoreAsDlg::TStoreAsDlg(Mode mode, const QString& caption, const MessageTable& 
         nameEd_->setText(item->text());
         choose(item->text().toStdString());
     });
-    connect(storeBt_, &QPushButton::clicked, this, &TStoreAsDlg::StoreBtClick);
+    connect(storeBt, &QPushButton::clicked, this, &TStoreAsDlg::StoreBtClick);
 }
 
 void TStoreAsDlg::setNames(const std::vector<std::string>& names) {
@@ -109,19 +97,11 @@ void TStoreAsDlg::StoreBtClick() {
 
 void TStoreAsDlg::choose(const std::string& name) {
     if (!selecting()) {
-        actions_.store(name);
+        actions_.store(*this, name);
         return;
     }
     accept();
     actions_.select(name);
-}
-
-bool TStoreAsDlg::eventFilter(QObject* watched, QEvent* event) {
-    // A press outside the names clears the selection.
-    if (watched == nameList_->viewport() && event->type() == QEvent::MouseButtonPress &&
-        !nameList_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
-        nameList_->clearSelection();
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace etiqora::app

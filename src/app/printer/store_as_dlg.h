@@ -9,21 +9,21 @@
 
 #include "messages/message_table.h"
 
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace etiqora::app {
+
+class NameGrid;
 
 class TStoreAsDlg : public QDialog {
     Q_OBJECT
 public:
     // What is stored; the printer's names listed are of the matching kind (forms for both form modes).
     enum class Mode { FormFile = 0, PictureFile = 1, FontFile = 2, CurrentLabel = 3 };
-    // Storing runs `store` with the typed name; selecting runs `select` with a listed name and closes.
+    // Storing runs `store` with the dialog and the typed name; selecting runs `select` with a listed name
+    // and closes.
     struct Actions {
-        std::function<void(const std::string&)> store;
+        std::function<void(TStoreAsDlg&, const std::string&)> store;
         std::function<void(const std::string&)> select;
     };
     // Store mode when `actions.select` is empty; then `caption` is the opener's caption.
@@ -35,18 +35,13 @@ public:
     void setNames(const std::vector<std::string>& names);
     bool listed(const std::string& name) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void StoreBtClick();
     void choose(const std::string& name);
 
     Actions actions_;
-    QLabel* existLb_;
-    QListWidget* nameList_;
+    NameGrid* nameList_;
     QLineEdit* nameEd_;
-    QPushButton* storeBt_;
 };
 
 } // namespace etiqora::app

@@ -58,35 +58,33 @@ void TQLedit::saveAsForm() {
     if (!result.written) showMessage("ErrorLb", result.messageLabel);
 }
 
-bool TQLedit::openStoreDialog(TStoreAsDlg::Mode mode, const QString& caption,
+void TQLedit::openStoreDialog(TStoreAsDlg::Mode mode, const QString& caption, const QString& file,
                               const std::function<bool(const std::string&)>& send,
                               const std::function<void(const std::string&)>& select) {
     const link::PrinterContext& context = printer().context(settings_);
     const link::ObjectKind kind = kindOf(mode);
     const auto names = link::ReceiveNameListShown(context, kind);
-    if (!names) return false;
-    TStoreAsDlg* shown = nullptr;
-    auto store = [&](const std::string& name) {
+    if (!names) return;
+    auto store = [&](TStoreAsDlg& shown, const std::string& name) {
         if (!isValidFormName(name)) {
-            ShowMessageBox(message("ErrorLb"), message("InvalidNameLb") + " " + QString::fromStdString(name), false,
-                           shown);
+            ShowMessageBox(message("ErrorLb"), message("InvalidNameLb") + " " + QString::fromStdString(name),
+                           false, &shown);
             return;
         }
-        if (shown->listed(name) &&
+        if (shown.listed(name) &&
             !ShowMessageBox(message("WarningLb"),
                             message(kindWord(mode)) + " \"" + QString::fromStdString(name) + "\" " +
                                 message("ExistsLb"),
-                            true, shown))
+                            true, &shown))
             return;
         if (!send(name)) return;
         // The dialog stays open for the next object and shows what the printer holds now.
-        if (const auto now = link::ReceiveNameListShown(context, kind)) shown->setNames(*now);
+        if (const auto now = link::ReceiveNameListShown(context, kind)) shown.setNames(*now);
     };
     TStoreAsDlg dialog(mode, caption, messages_, {store, select}, this);
-    shown = &dialog;
     dialog.setNames(*names);
     dialog.exec();
-    return true;
+    if (!file.isEmpty()) settings_.WorkDirectory = folderOf(file).toStdString();
 }
 
 void TQLedit::storeCurrentLabel() {
@@ -94,13 +92,14 @@ void TQLedit::storeCurrentLabel() {
         showMessage("ErrorLb", "EmptyFormLb");
         return;
     }
-    openStoreDialog(TStoreAsDlg::Mode::CurrentLabel, action("StoreLabelM")->text(), [this](const std::string& name) {
-        const link::PrinterContext& context = printer().context(settings_);
-        const bool sent = link::SendFormStream(context, document_, commandSettings(), name);
-        context.link.pause(100);
-        context.endStep();
-        return sent;
-    });
+    openStoreDialog(TStoreAsDlg::Mode::CurrentLabel, action("StoreLabelM")->text(), {},
+                    [this](const std::string& name) {
+                        const link::PrinterContext& context = printer().context(settings_);
+                        const bool sent = link::SendFormStream(context, document_, commandSettings(), name);
+                        context.link.pause(100);
+                        context.endStep();
+                        return sent;
+                    });
 }
 
 void TQLedit::storeFormFile() {
@@ -112,12 +111,10 @@ void TQLedit::storeFormFile() {
     dialog.setDefaultSuffix("EJF");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().first();
-    const bool listed = openStoreDialog(TStoreAsDlg::Mode::FormFile, message("StoreLb") + " " + path,
-                                        [this, path](const std::string& name) {
-                                            return link::SendFormFile(printer().context(settings_),
-                                                                      path.toStdString(), name);
-                                        });
-    if (listed) settings_.WorkDirectory = folderOf(path).toStdString();
+    openStoreDialog(TStoreAsDlg::Mode::FormFile, message("StoreLb") + " " + path, path,
+                    [this, path](const std::string& name) {
+                        return link::SendFormFile(printer().context(settings_), path.toStdString(), name);
+                    });
 }
 
 void TQLedit::storeGraphicsFile() {
@@ -128,23 +125,19 @@ void TQLedit::storeGraphicsFile() {
         showMessage("ErrorLb", load.error);
         return;
     }
-    const bool listed = openStoreDialog(TStoreAsDlg::Mode::PictureFile, message("StoreLb") + " " + path,
-                                        [this, pcx = load.pcx](const std::string& name) {
-                                            return link::SendGraphic(printer().context(settings_), name, pcx);
-                                        });
-    if (listed) settings_.WorkDirectory = folderOf(path).toStdString();
+    openStoreDialog(TStoreAsDlg::Mode::PictureFile, message("StoreLb") + " " + path, path,
+                    [this, pcx = load.pcx](const std::string& name) {
+                        return link::SendGraphic(printer().context(settings_), name, pcx);
+                    });
 }
 
 void TQLedit::storeFontFile() {
     const QString path = pickFontFile(this, QString::fromStdString(settings_.WorkDirectory));
     if (path.isEmpty()) return;
-    const bool listed = openStoreDialog(TStoreAsDlg::Mode::FontFile,
-                                        message("StoreLb") + " " + QFileInfo(path).fileName(),
-                                        [this, path](const std::string& name) {
-                                            return link::SendFont(printer().context(settings_),
-                                                                  path.toStdString(), name);
-                                        });
-    if (listed) settings_.WorkDirectory = folderOf(path).toStdString();
+    openStoreDialog(TStoreAsDlg::Mode::FontFile, message("StoreLb") + " " + QFileInfo(path).fileName(), path,
+                    [this, path](const std::string& name) {
+                        return link::SendFont(printer().context(settings_), path.toStdString(), name);
+                    });
 }
 
 QString TQLedit::chooseOutputFolder() {

@@ -233,8 +233,8 @@ private:
     void selectStoredForm();
     // Receives the printer's names of the mode's kind and, when they arrived, shows the store dialog
     // whose Store runs `send` (false when nothing reached the printer), or with `select` the form
-    // selection; false when no list arrived.
-    bool openStoreDialog(TStoreAsDlg::Mode mode, const QString& caption,
+    // selection; once shown, the folder of `file` (when given) becomes the work folder.
+    void openStoreDialog(TStoreAsDlg::Mode mode, const QString& caption, const QString& file,
                          const std::function<bool(const std::string&)>& send,
                          const std::function<void(const std::string&)>& select = {});
     // The folder browser at the output folder; the chosen folder becomes the output folder.

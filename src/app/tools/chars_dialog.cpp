@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/i18n/form_texts.h"
+#include "app/i18n/languages.h"
 #include "app/shell/message_box.h"
 #include "app/tools/picture_views.h"
 #include "render/screen_fonts.h"
@@ -129,11 +130,8 @@ void TCharsDlg::fillBoxes() {
     const QSignalBlocker blockTable(tableBox_), blockFont(fontBox_);
     tableBox_->clear();
     const int count = sheetLanguageCount(settings_.printerType, codepage::SingleByteCount);
-    for (int i = 0; i < count; ++i) {
-        const QString name = state_.codePageNames.value(i);
-        tableBox_->addItem(name.isEmpty() ? QString::fromUtf8(codePageName(i).data(), codePageName(i).size())
-                                          : name);
-    }
+    for (int i = 0; i < count; ++i)
+        tableBox_->addItem(codePageDisplayName(state_.codePageNames, i));
     if (state_.table < 0) state_.table = document_.setup.Language;
     if (state_.table >= count) state_.table = 0;
     tableBox_->setCurrentIndex(state_.table);
